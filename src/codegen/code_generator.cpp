@@ -1,0 +1,202 @@
+#include "codegen/code_generator.h"
+
+#include "codegen/code_writer.h"
+#include "numerics/report_format.h"
+#include "numerics/text_utils.h"
+#include "numerics/unit_parser.h"
+#include "reports/compensation_table.h"
+#include "reports/operating_conditions.h"
+#include "reports/report_insertion.h"
+#include "reports/result_report_detail.h"
+#include "state/corrections.h"
+#include "state/flow_results.h"
+#include "state/inputs.h"
+#include "state/report_state.h"
+#include "state/selections.h"
+#include "ui/form1.h"
+
+namespace tubalyx {
+
+using result_detail::ByLanguage;
+
+namespace codegen {
+
+namespace {
+
+constexpr char kTab = '\t';
+// The ABB explanation is written smaller than the code: start × 58 div this, then 2/3.
+constexpr int kExplanationDivisor = 110;
+
+std::string WithoutBlanks(std::string text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace
+
+std::string CodeNumber(double value) { return WithoutBlanks(FormatFixedPoint(value, 6)); }
+std::string DensityName() { return ByLanguage("densitet", "Dichte", "density"); }
+std::string RatioName() { return LanguageLetter == 'E' ? "quote" : "kvot"; }
+
+CodeWriter::CodeWriter(ReportBlock& block, const CodeFrame& frame, int startSize)
+    : block_(block), frame_(frame), start_(startSize), size_(ScaledReportSize(startSize, 2, 3)) {}
+
+void CodeWriter::Line(const std::string& text) {
+    LineFormat f;
+    f.size = size_;
+    f.color = clBlue;
+    block_.Add(text, f);
+}
+
+void CodeWriter::Uncoloured(const std::string& text) { block_.AddSized(text, size_); }
+
+void CodeWriter::Fitted(const std::string& text) {
+    LineFormat f;
+    f.size = FittedReportSize(start_, Utf8Length(text));
+    f.color = clBlue;
+    block_.Add(text, f);
+}
+
+void CodeWriter::Explanation(const std::string& text) {
+    LineFormat f;
+    f.size = ScaledReportSize(FittedReportSize(start_, kExplanationDivisor), 2, 3);
+    f.color = clBlue;
+    block_.Add(text, f);
+}
+
+void CodeWriter::Input(const std::string& name, const std::string& value, const std::string& unit) {
+    if (frame_.abb) Line(name + kTab + "real" + kTab + kTab + "in" + kTab + value + kTab + unit);
+    if (frame_.siemens) Line(name + ":real:=" + value + ";//" + unit);
+}
+
+void CodeWriter::Output(const std::string& name, const std::string& unit) {
+    if (frame_.abb) Line(name + kTab + "real" + kTab + kTab + "out" + kTab + kTab + unit);
+    if (frame_.siemens) Line(name + ":real;//" + unit);
+}
+
+void CodeWriter::Local(const std::string& name) {
+    if (frame_.abb) Line(name + kTab + "real");
+    if (frame_.siemens) Line(name + ":real;");
+}
+
+void CodeWriter::FlowLine(FlowBlockRole role) {
+    const FlowBlockLine& line = FlowBlockLineOf(role);
+    const std::string& text = frame_.flowForm == CodeDialect::Abb ? line.abb : line.siemens;
+    if (!text.empty()) Line(text);
+}
+
+void WriteCodeHeader(CodeWriter& w) {
+    if (!w.Frame().abb) return;
+    const char letter = LanguageLetter;
+    if (letter != 'S' && letter != 'D' && letter != 'E') return;
+    const bool flow = w.Frame().abbMode;
+    w.Explanation(ByLanguage("Nedan följer Parametrar,variabler och kod till ABB Industrial IT",
+                             "Nach unten finden Sie Parametern,variabeln und kod für ABB Industrial IT",
+                             "Below follows Parameters,variables and code for ABB Industrial IT"));
+    w.Explanation(ByLanguage("miljön, t ex ControlBuilder och AC800M.", "system, z B ControlBuilder und AC800M.",
+                             "system, f ex ControlBuilder and AC800M."));
+    w.Explanation(flow ? ByLanguage("Ex; Skapa ett funktionsblock \"flöde\" och kopiera över",
+                                    "Beispiel; Machen Sie ein Funktionsblock \"Durchfluss\" und kopieren Sie",
+                                    "Ex; Create a functionblock \"flow\" and copy")
+                       : ByLanguage("Ex; Skapa ett funktionsblock \"densitet\" och kopiera över",
+                                    "Beispiel; Machen Sie ein Funktionsblock \"Dichte\" und kopieren Sie",
+                                    "Ex; Create a functionblock \"Density\" and copy"));
+    w.Explanation(ByLanguage("parametrar, variabler och kod från Tubalyx rapportdel",
+                             "Parametern, Variabeln und Kod von Tubalyx Ergebnis Funktion",
+                             "code, parameters and variables from Tubalyxs report-window"));
+    w.Explanation(ByLanguage("genom att först markera sedan kopiera med Ctrl-C och slutligen",
+                             "bei; mit Maus markieren, mit Ctrl-C kopieren und",
+                             "by; select text with mouse, Copy with Ctrl-C and"));
+    w.Explanation(ByLanguage("klistra in i ABB´s funktionsblock (inställning Structured Text) med Ctrl-V",
+                             "mit Ctrl-V ins ABB Industrial IT Functionblock (Einstellung strukturiertes Text) kleben",
+                             "Paste into ABB´s functionblock (type structured text) with Ctrl-V"));
+    w.Explanation(ByLanguage("2.Parametrar;", "2.Parametern;", "2.Parameters;"));
+}
+
+namespace {
+
+// The open comment before the block: brand, accuracy, flow range and table range.
+void WriteCommentHead(CodeWriter& w) {
+    const CodeFrame& frame = w.Frame();
+    w.Uncoloured("(*");
+    if (frame.abbMode) w.Uncoloured("Mode/BigBlock");
+    CodeBrandLine = BrandLine(frame.abb ? CodeDialect::Abb : CodeDialect::Siemens);
+    w.Fitted(CodeBrandLine);
+    if (!frame.bigBlock) {
+        w.Line(std::string(ByLanguage("Densitet beräkningsfel<", "Dichte Berechnungsfehler<",
+                                      "Density calculation error<")) +
+               FormatFixed(DensityTableErrorPercent, 2) + "%");
+    } else {
+        const std::string flowError = FormatFixed(CalculationErrorLimit + IdealGasDensityErrorPercent, 2);
+        w.Line(std::string(ByLanguage("Beräkningsfel<", "Berechnungs Fehler<", "Calculation error<")) +
+               (LanguageLetter == 'E' || LanguageLetter == 'D'
+                    ? flowError
+                    : FormatFixed(DensityTableErrorPercent + CalculationErrorLimit, 2)) +
+               "% av beräknat flödesvärde q_pol_mat_PT");
+        const double lowest =
+            SolveFor == "FL" && MaxMassFlow != 0.0 ? MaxFlowInput * MinMassFlow / MaxMassFlow : MinFlowInput;
+        w.Line(std::string(ByLanguage("För;", "Für;", "For;")) + FormatFixed(lowest, 6) + " <q_pol_mat_PT< " +
+               FormatFixed(MaxFlowInput, 6));
+    }
+    w.Line("    " + FormatFixed(CompTablePressureMinKPa, 6) + " <P(kPaA)< " + FormatFixed(CompTablePressureMaxKPa, 6));
+    w.Line("    " + FormatFixed(CompTableTemperatureMinC, 6) + " <T(C)< " + FormatFixed(CompTableTemperatureMaxC, 6));
+    if (frame.bigBlock) w.FlowLine(FlowBlockRole::ScalingComment);
+}
+
+double WriteDensityBlock(CodeWriter& w) {
+    switch (w.Frame().kind) {
+        case CompTableKind::Liquid: return WriteLiquidBlock(w);
+        case CompTableKind::Steam: return WriteSteamBlock(w);
+        case CompTableKind::Gas: break;
+    }
+    return WriteGasBlock(w);
+}
+
+CodeFrame FrameFor(const std::string& mode) {
+    CodeFrame frame;
+    const bool report = mode == "RAP";
+    const CodeDialect shown = CurrentCodeDialect();
+    frame.abbMode = mode == "ABB";
+    frame.abb = frame.abbMode || (report && shown == CodeDialect::Abb);
+    frame.siemens = mode == "SIEMENS" || (report && shown == CodeDialect::Siemens);
+    frame.bigBlock = mode == "ABB" || mode == "SIEMENS";
+    frame.flowForm = frame.abbMode ? CodeDialect::Abb : CodeDialect::Siemens;
+    frame.kind = CompTableKindOf(MediumCode);
+    const std::string unit = Form1().abstrycksort.Text();
+    frame.pressureUnit = unit + (ConvertPressureEntry(unit) == "O" ? "" : ",absolute pressure");
+    double pressure = 0.0, temperature = 0.0;
+    std::string conditions;
+    FormatOperatingConditions(pressure, temperature, conditions);
+    frame.pop = CodeNumber(pressure);
+    frame.top = CodeNumber(temperature);
+    return frame;
+}
+
+}  // namespace
+
+}  // namespace codegen
+
+void GenerateControlCode(const std::string& mode, double& result) {
+    using namespace codegen;
+    const bool write = result > 0.0;
+    result = 0.0;
+    ReadCompensationTableLimits();
+    const CodeFrame frame = FrameFor(mode);
+    if (!write || !(frame.abb || frame.siemens)) {
+        result = TableInterpolationErrorPercent();
+        return;
+    }
+    ReportBlock block;
+    // Every block starts from the report window's own size, so that stacked blocks come out
+    // the same whatever the line above them has.
+    CodeWriter w(block, frame, Form1().RichEdit1.Font().Size);
+    WriteCommentHead(w);
+    result = WriteDensityBlock(w);
+    w.Line("(*BigBlock slut/finished/Ende/Finito*)");
+    w.Line("");
+    // Below the newest report and the empty line after it; later blocks stand first.
+    ReportLinesWritten = NewestReportLineCount;
+    InsertBlockIntoReport(block, NewestReportLineCount + 1);
+}
+
+}  // namespace tubalyx
