@@ -135,6 +135,19 @@ private:
     double ceiling_ = 0.0;
 };
 
+// What a step search tells the trials it runs on: where its march turns back, the probes of its
+// gallop (trials the march itself would not all make), and the window ends that the march would
+// have evaluated, where the gallop knows them.
+class MarchObserver {
+public:
+    virtual void Turned() = 0;
+    virtual void Probing(bool probing) = 0;
+    virtual void Made(double s, double x) = 0;
+
+protected:
+    ~MarchObserver() = default;
+};
+
 // The trials of a step search on a function that never falls as its argument rises (the vapour
 // density with the relative humidity or the dew temperature, the vapour-to-dry ratio with the
 // relative humidity). Once the search has turned back, it only closes in on the root: a trial at
@@ -143,14 +156,16 @@ private:
 // the same side, and is not evaluated. Before a trial between them is, the bracket is narrowed
 // round the root, so that of the search's later trials only its last ones fall inside: the search
 // ends where trial by trial it ends, from a third of the evaluations.
-class RisingTrials {
+class RisingTrials final : public MarchObserver {
 public:
     using Trial = std::function<std::optional<double>(double)>;
     RisingTrials(double target, const Trial& f) : target_(target), f_(f) {}
 
     std::optional<double> operator()(double s) {
-        turned_ = turned_ || s < last_;
-        last_ = s;
+        if (probing_) {
+            ++evaluations_;
+            return f_(s);
+        }
         // While the search marches forward, its march reads the trials' values themselves.
         if (!turned_) return Evaluate(s);
         if (const std::optional<double> x = Steered(s)) return x;
@@ -159,6 +174,10 @@ public:
         return Evaluate(s);
     }
     int Evaluations() const { return evaluations_; }
+
+    void Turned() override { turned_ = true; }
+    void Probing(bool probing) override { probing_ = probing; }
+    void Made(double s, double x) override { Record(s, x); }
 
 private:
     struct Point {
@@ -176,13 +195,17 @@ private:
     std::optional<double> Evaluate(double s) {
         ++evaluations_;
         const std::optional<double> x = f_(s);
-        if (!x || Within(*x) || std::isnan(*x)) return x;
-        if (*x <= target_) {
-            if (!below_ || s > below_->s) below_ = Point{s, *x};
-        } else if (!above_ || s < above_->s) {
-            above_ = Point{s, *x};
-        }
+        if (x) Record(s, *x);
         return x;
+    }
+
+    void Record(double s, double x) {
+        if (Within(x) || std::isnan(x)) return;
+        if (x <= target_) {
+            if (!below_ || s > below_->s) below_ = Point{s, x};
+        } else if (!above_ || s < above_->s) {
+            above_ = Point{s, x};
+        }
     }
 
     // Estimates of the root between the bracket's ends: while both are far from it, a trial at
@@ -236,45 +259,190 @@ private:
 
     double target_;
     const Trial& f_;
-    bool turned_ = false;
-    double last_ = -std::numeric_limits<double>::infinity();
+    bool turned_ = false, probing_ = false;
     std::optional<Point> below_, above_;
     int evaluations_ = 0;
 };
 
 }  // namespace
 
-std::optional<double> HumidityStepSearch(double target, double s0,
-                                         const std::function<std::optional<double>(double)>& f, int* evaluations) {
-    double s = s0, step = 50.0, x = 0.0;
+namespace {
+
+// The first step of a step search, which its march keeps.
+constexpr double kMarchStep = 50.0;
+
+// The forward march of a step search over whole windows. A march that still has far to go gallops:
+// it tries the end of a span of windows, doubling the span while the trials say that no window in
+// between turns the march back, meets the target or ends it by its gain; where a span's end turns
+// it back, the first window that does is found by halving. f rises with s, so a window between
+// two trials that stay short of the target stays short too, and a window's gain is judged from the
+// mean gain of the span it lies in: a span counts only where even a thousandth of the smaller of
+// its mean gain and the gain before it keeps the march going at every window of it. Anything else
+// (no answer, a fault, a fall, a gain too small to judge so) leaves the march to go on a window at
+// a time, as it would trial by trial.
+class MarchGallop {
+public:
+    using Trial = std::function<std::optional<double>(double)>;
+    MarchGallop(double target, const Trial& f, int& calls, MarchObserver* observer)
+        : target_(target), f_(f), calls_(calls), observer_(observer) {}
+
+    struct Leap {
+        double s, x;
+        int windows;
+    };
+
+    // From the end of window `window` of the march (s, x, with the gain `gain` of the window or
+    // span before), the leap over the windows that certainly keep marching, or none: then the
+    // march takes its next window alone. `failedAt`: set to a window whose end is known to turn
+    // the march back.
+    std::optional<Leap> From(int window, double s, double x, double gain, int& failedAt) {
+        if (!enabled_) return std::nullopt;
+        const int windowsLeft =
+            (kHumiditySearchMaxEvaluations + kHumidityMarchWindow - 1) / kHumidityMarchWindow - window;
+        int span = std::min(span_, windowsLeft);
+        while (span > 1 && !Keeps(window, x, gain / kGainShare, window + span)) span /= 2;
+        if (span <= 1) return std::nullopt;
+        const std::optional<double> end = At(s, span);
+        if (!end || *end < x) return Stop();
+        if (Marches(*end)) {
+            if (!Keeps(window, x, std::min(gain, (*end - x) / span) / kGainShare, window + span)) return Stop();
+            span_ *= 2;
+            return Made(Position(s, span), *end, span);
+        }
+        // The first window whose end turns the march back lies in (window, window + span].
+        int lo = 0, hi = span;
+        double xlo = x, xhi = *end, meanGain = gain;
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            const std::optional<double> at = At(s, mid);
+            if (!at || *at < xlo || *at > xhi) return Stop();
+            if (Marches(*at)) {
+                meanGain = std::min(meanGain, (*at - xlo) / (mid - lo));
+                lo = mid;
+                xlo = *at;
+            } else {
+                hi = mid;
+                xhi = *at;
+            }
+        }
+        span_ = 1;
+        failedAt = window + hi;
+        // The window that turns the march back is tried (and counted) as the march tries it.
+        if (observer_) observer_->Made(Position(s, hi), xhi);
+        PropertyWork += trialWork_;
+        if (lo == 0 || !Keeps(window, x, meanGain / kGainShare, window + lo)) return std::nullopt;
+        return Made(Position(s, lo), xlo, lo);
+    }
+
+private:
+    // A window's gain is taken as at least this share of the mean gain of its span.
+    static constexpr double kGainShare = 1000.0;
+
+    bool Marches(double x) const {
+        return x <= target_ && !(std::fabs(x - target_) / target_ < kHumiditySearchTolerance);
+    }
+
+    // Whether every window after `window` up to `last` (or the last judged before the bound)
+    // keeps the march going with a gain of at least `gain` from x on.
+    bool Keeps(int window, double x, double gain, int last) const {
+        const int judged = std::min(last, kHumiditySearchMaxEvaluations / kHumidityMarchWindow - 1);
+        if (judged <= window) return true;
+        const int count = judged * kHumidityMarchWindow + 1;
+        const double reach = gain * (kHumiditySearchMaxEvaluations + 1 - count) / kHumidityMarchWindow;
+        return gain > 0.0 && target_ - x < kHumidityMarchMargin * reach;
+    }
+
+    // The march's own position `windows` windows on, its steps added one by one as it adds them.
+    static double Position(double s, int windows) {
+        for (int i = 0; i < windows; ++i) s += kHumidityMarchWindow * kMarchStep;
+        return s;
+    }
+
+    // A probe counts no work of its own (media/property_work.h): the windows the march takes from
+    // the gallop count what their trials would have, so that a walk bounded by its work takes the
+    // same passes whichever way its searches went.
+    std::optional<double> At(double s, int windows) {
+        ++calls_;
+        if (observer_) observer_->Probing(true);
+        const std::uint64_t workBefore = PropertyWork;
+        std::optional<double> x;
+        try {
+            x = f_(Position(s, windows));
+        } catch (const CalcError&) {
+            // A state the march itself may never ask for.
+            x.reset();
+        }
+        trialWork_ = PropertyWork - workBefore;
+        PropertyWork = workBefore;
+        if (observer_) observer_->Probing(false);
+        if (x && !std::isfinite(*x)) x.reset();
+        return x;
+    }
+
+    Leap Made(double s, double x, int windows) {
+        if (observer_) observer_->Made(s, x);
+        PropertyWork += trialWork_ * static_cast<std::uint64_t>(windows);
+        return {s, x, windows};
+    }
+
+    std::optional<Leap> Stop() {
+        enabled_ = false;
+        return std::nullopt;
+    }
+
+    double target_;
+    const Trial& f_;
+    int& calls_;
+    MarchObserver* observer_;
+    std::uint64_t trialWork_ = 0;
+    int span_ = 2;
+    bool enabled_ = true;
+};
+
+// The step search of HumidityStepSearch, telling `observer` (where given) of its march.
+std::optional<double> StepSearch(double target, double s0, const std::function<std::optional<double>(double)>& f,
+                                 int* evaluations, MarchObserver* observer) {
+    double s = s0, step = kMarchStep, x = 0.0;
     // count: the trials the search has made or leapt over, the start counted as one.
     int count = 1, calls = 1;
     // The forward march before the first reversal, watched over windows of trials.
     bool marching = true;
-    double windowStart = 0.0;
+    double windowStart = 0.0, windowGain = 0.0;
+    int failedAt = 0;
+    MarchGallop gallop(target, f, calls, observer);
     auto within = [&](double value) { return std::fabs(value - target) / target < kHumiditySearchTolerance; };
     for (;;) {
         if (x > target && step > 0.0) step = -step / 2.0;
         if (x <= target && step <= 0.0) step = -step / 2.0;
-        marching = marching && step == 50.0;
+        marching = marching && step == kMarchStep;
+        if (!marching && observer) observer->Turned();
         std::optional<double> trial;
-        bool leapt = false;
+        bool leapt = false, galloped = false;
         if (marching && count - 1 >= kHumidityMarchLeapTrials && (count - 1) % kHumidityMarchWindow == 0) {
-            // Still marching this far, the state needs a humidity beyond any physical one. The
-            // trials rise with s: where the window's last trial stays short of the target, none
-            // before it turns the march back or meets the target, and the march leaps to it.
-            // Otherwise the window's trials are made one by one.
-            const double leap = s + kHumidityMarchWindow * step;
-            trial = f(leap);
-            ++calls;
-            if (!trial) {
-                if (evaluations) *evaluations = calls;
-                return std::nullopt;
-            }
-            if (*trial <= target && !within(*trial)) {
-                s = leap;
-                count += kHumidityMarchWindow;
-                leapt = true;
+            const int window = (count - 1) / kHumidityMarchWindow;
+            if (const std::optional<MarchGallop::Leap> jump = gallop.From(window, s, x, windowGain, failedAt)) {
+                s = jump->s;
+                trial = jump->x;
+                count += kHumidityMarchWindow * jump->windows;
+                windowGain = std::min(windowGain, (jump->x - x) / jump->windows);
+                leapt = galloped = true;
+            } else if (failedAt != window + 1) {
+                // Still marching this far, the state needs a humidity beyond any physical one. The
+                // trials rise with s: where the window's last trial stays short of the target, none
+                // before it turns the march back or meets the target, and the march leaps to it.
+                // Otherwise the window's trials are made one by one.
+                const double leap = s + kHumidityMarchWindow * step;
+                trial = f(leap);
+                ++calls;
+                if (!trial) {
+                    if (evaluations) *evaluations = calls;
+                    return std::nullopt;
+                }
+                if (*trial <= target && !within(*trial)) {
+                    s = leap;
+                    count += kHumidityMarchWindow;
+                    leapt = true;
+                }
             }
         }
         if (!leapt) {
@@ -289,13 +457,17 @@ std::optional<double> HumidityStepSearch(double target, double s0,
         }
         x = *trial;
         if (count > kHumiditySearchMaxEvaluations || within(x)) break;
-        if (marching && x <= target && (count - 1) % kHumidityMarchWindow == 0) {
+        if (galloped) {
+            // Every window of the span was judged with the gallop.
+            windowStart = x;
+        } else if (marching && x <= target && (count - 1) % kHumidityMarchWindow == 0) {
             // The gain of the last window, carried on over every trial left, cannot come
             // within a million times of the target's distance: the state holds no vapour to
             // speak of, or the target is out of the measure's range. The search ends at its
             // last value, as the bound would end it.
             const double reach = (x - windowStart) * (kHumiditySearchMaxEvaluations + 1 - count) / kHumidityMarchWindow;
             if (!(target - x < kHumidityMarchMargin * reach)) break;
+            windowGain = x - windowStart;
             windowStart = x;
         }
     }
@@ -303,10 +475,17 @@ std::optional<double> HumidityStepSearch(double target, double s0,
     return s;
 }
 
+}  // namespace
+
+std::optional<double> HumidityStepSearch(double target, double s0,
+                                         const std::function<std::optional<double>(double)>& f, int* evaluations) {
+    return StepSearch(target, s0, f, evaluations, nullptr);
+}
+
 std::optional<double> RisingStepSearch(double target, double s0, const std::function<std::optional<double>(double)>& f,
                                        int* evaluations) {
     RisingTrials trials(target, f);
-    const std::optional<double> s = HumidityStepSearch(target, s0, std::ref(trials));
+    const std::optional<double> s = StepSearch(target, s0, std::ref(trials), nullptr, &trials);
     if (evaluations) *evaluations = trials.Evaluations() + 1;
     return s;
 }

@@ -23,9 +23,10 @@ constexpr double kNoDewTemperatureC = -100.0;
 // come within this factor of its target before the bound.
 constexpr int kHumidityMarchWindow = 8;
 constexpr double kHumidityMarchMargin = 1e6;
-// A march still going after this many trials leaps a window at a time. A march of the relative
-// humidity past its second trial (100 %) seeks a humidity no gas can hold, and mostly runs to its
-// bound: it leaps from its second window on.
+// A march still going after this many trials leaps a window at a time, and gallops over spans of
+// windows where their gains show that none of them ends it. A march of the relative humidity past
+// its second trial (100 %) seeks a humidity no gas can hold, and mostly runs to its bound: it leaps
+// from its second window on.
 constexpr int kHumidityMarchLeapTrials = kHumidityMarchWindow;
 
 // Step search for f(s) = target (> 0) from s0: first move +50, halving with reversal.
@@ -36,8 +37,12 @@ constexpr int kHumidityMarchLeapTrials = kHumidityMarchWindow;
 // target by the factor kHumidityMarchMargin ends there with its last value. From
 // kHumidityMarchLeapTrials trials on, a march tries the last trial of each window first and
 // leaps over the window where that one stays short of the target: f rises with s, so the
-// search ends as it would trial by trial. *evaluations counts the calls of f made (and the
-// start).
+// search ends as it would trial by trial. Further on it tries the end of a span of windows,
+// doubling the span while each stays short of the target with a mean gain per window that keeps
+// the march going a thousand times over, and finds the window that turns it back by halving: a
+// march to the bound takes some twenty calls of f. A call of f in a span counts no property work
+// of its own; the windows taken count as the march would have counted them. *evaluations counts
+// the calls of f made (and the start).
 std::optional<double> HumidityStepSearch(double target, double s0,
                                          const std::function<std::optional<double>(double)>& f,
                                          int* evaluations = nullptr);

@@ -132,6 +132,76 @@ TEST_F(HumidityConversionsTest, FarMarchLeapsWindowsAndEndsWhereTrialByTrialWoul
     }
 }
 
+// The step search made trial by trial: from s0 in steps of 50, back by half at each overshoot and
+// on by half at each undershoot, its forward march judged every window of trials by the gain that
+// window made, at most kHumiditySearchMaxEvaluations trials.
+std::optional<double> TrialByTrialSearch(double target, double s0,
+                                         const std::function<std::optional<double>(double)>& f) {
+    double s = s0, step = 50.0, x = 0.0, windowStart = 0.0;
+    bool marching = true;
+    for (int count = 2;; ++count) {
+        if (x > target && step > 0.0) step = -step / 2.0;
+        if (x <= target && step <= 0.0) step = -step / 2.0;
+        marching = marching && step == 50.0;
+        s += step;
+        const std::optional<double> trial = f(s);
+        if (!trial) return std::nullopt;
+        x = *trial;
+        if (count > kHumiditySearchMaxEvaluations || std::fabs(x - target) / target < kHumiditySearchTolerance) break;
+        if (marching && x <= target && (count - 1) % kHumidityMarchWindow == 0) {
+            const double windows = (kHumiditySearchMaxEvaluations + 1.0 - count) / kHumidityMarchWindow;
+            if (!(target - x < kHumidityMarchMargin * (x - windowStart) * windows)) break;
+            windowStart = x;
+        }
+    }
+    return s;
+}
+
+// A march that still has far to go gallops over its windows: it ends where the march trial by
+// trial ends, to the bit, from a few dozen evaluations where the window-by-window march took 130.
+// Among them the searches of the slowest line states: a specific humidity of 3 g/kg in air at
+// -40 degC and 5 MPa needs some 125 000 % and ends at the bound; 5 g/m3 there some 2 800 %.
+TEST_F(HumidityConversionsTest, AFarMarchGallopsAndEndsWhereTrialByTrialEnds) {
+    auto ratio = [](double P, double t) {
+        const double ceiling = std::min(WaterSaturationPressure(t), P);
+        return [=](double rh) -> std::optional<double> {
+            return rh > 0 ? SteamDensityPT(ceiling * rh * 0.01, t) / (P / (287.05 * (t + 273.15))) : 0.0;
+        };
+    };
+    auto vapour = [](double P, double t) {
+        const double ceiling = std::min(WaterSaturationPressure(t), P);
+        return [=](double rh) -> std::optional<double> { return rh > 0 ? SteamDensityPT(ceiling * rh * 0.01, t) : 0; };
+    };
+    struct Case {
+        const char* name;
+        double target;
+        std::function<std::optional<double>(double)> f;
+        int maxEvaluations;  // at most, the start counted
+    };
+    const Case cases[] = {
+        {"3 g/kg in air at -40 degC, 5 MPa", 0.003, ratio(5e6, -40.0), 30},
+        {"5 g/m3 in air at -40 degC, 5 MPa", 0.005, vapour(5e6, -40.0), 30},
+        {"3 g/kg in air at -150 degC, 10 kPa", 0.003, ratio(1e4, -150.0), 30},
+        {"linear, at the bound", 1.0, [](double s) { return s * 1e-6; }, 30},
+        {"linear, met at 45000", 1.0, [](double s) { return s / 45000.0; }, 40},
+        {"square root, met at 40000", 1.0, [](double s) { return std::sqrt(s / 40000.0); }, 40},
+        {"fourth power, met at 40000", 1.0, [](double s) { return std::pow(s / 40000.0, 4); }, 60},
+        // Gains too small to judge from a span: the march goes a window at a time.
+        {"a trace, ended by its gain", 1.0, [](double s) { return s * 1e-9; }, 132},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> expected = TrialByTrialSearch(c.target, 0.0, c.f);
+        int stepEvaluations = 0, risingEvaluations = 0;
+        const std::optional<double> step = HumidityStepSearch(c.target, 0.0, c.f, &stepEvaluations);
+        const std::optional<double> rising = RisingStepSearch(c.target, 0.0, c.f, &risingEvaluations);
+        ASSERT_TRUE(expected && step && rising) << c.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*step), std::bit_cast<std::uint64_t>(*expected)) << c.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*rising), std::bit_cast<std::uint64_t>(*expected)) << c.name;
+        EXPECT_LE(stepEvaluations, c.maxEvaluations) << c.name;
+        EXPECT_LE(risingEvaluations, c.maxEvaluations) << c.name;
+    }
+}
+
 // The search that skips the trials its evaluations already decide ends where the trial-by-trial
 // search ends, bit for bit, on the functions the conversions search: the vapour density against
 // the relative humidity, the saturated vapour density against the dew temperature, and steep or
