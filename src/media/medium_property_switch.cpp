@@ -1,6 +1,7 @@
 #include "media/medium_property_switch.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "media/gas_mixture.h"
@@ -20,6 +21,7 @@
 #include "numerics/report_format.h"
 #include "numerics/text_utils.h"
 #include "numerics/unit_parser.h"
+#include "property_tables/air.h"
 #include "property_tables/ammonia.h"
 #include "property_tables/argon.h"
 #include "property_tables/carbon_dioxide.h"
@@ -330,6 +332,16 @@ double LiquefiedGasSaturationPressurePa(const std::string& keyword, double t) {
     if (!m) return 0.0;
     ScratchOutputs scratch;
     return SaturatedLiquidAt(*m, t, scratch.o).pSat;
+}
+
+double DryGasCpPT(const std::string& k, double P, double t) {
+    if (k == kMediumAir) return AirCpPT(P, t);
+    if (k == kMediumAmmonia) return AmmoniaCpPT(P, t);
+    if (k == kMediumMethane || k == kMediumEthane || k == kMediumNaturalGas) return MethaneCpPT(P, t);
+    if (k == kMediumCarbonMonoxide) return CarbonMonoxideCpPT(P, t);
+    if (k == kMediumPropane || k == kMediumButane || k == kMediumPentane) return PropaneCpPT(P, t);
+    if (const LiquefiedGas* m = FindLiquefiedGas(k)) return m->gas(P, t).cp;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 void SteamSwitchDensityViscosity(double P, double t, double& density, double& viscosity) {

@@ -40,6 +40,10 @@ double LiquefiedGasSaturationPressurePa(const std::string& keyword, double t);
 // (Pa s) of steam at (P, t), as the switch gives them.
 void SteamSwitchDensityViscosity(double P, double t, double& density, double& viscosity);
 
+// The heat capacity cp (J/(kg K)) at (P, t) of the dry gas that the switch mixes with water vapour,
+// from the table it takes it from; NaN for a medium with no dry gas of its own to mix.
+double DryGasCpPT(const std::string& keyword, double P, double t);
+
 // The dry gas (kg/m3) at (P, t) that the switch mixes with water vapour for the media whose
 // humid answer varies with the relative humidity only through the vapour's partial pressure
 // (the part densities then follow from SteamPropertyDensities), a liquefied gas among them

@@ -20,6 +20,7 @@
 #include "media/medium_enthalpy.h"
 #include "media/medium_identification.h"
 #include "media/medium_properties.h"
+#include "media/medium_property_switch.h"
 #include "media/property_work.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
@@ -118,6 +119,7 @@ public:
     void ReadLean() { lean_ = true; }
     void SetInlet(const LineMediumProperties& inlet) {
         inletEnthalpy_ = inlet.enthalpy;
+        inletDryPart_ = inlet.dryPartEnthalpy;
         last_ = {inlet.enthalpy, inlet.dryEnthalpy, inletTemperature_};
     }
     // With the velocity given instead of computed from the density.
@@ -145,18 +147,37 @@ private:
         metBeyond_ = metBeyond_ || beyond;
         density_ = m.density;
         double h = m.enthalpy;
-        if (Same(h, last_.enthalpy) || (Same(m.dryEnthalpy, last_.dryEnthalpy) && temperature != last_.temperature)) {
+        const bool whole = Same(h, last_.enthalpy);
+        if (whole || (Same(m.dryEnthalpy, last_.dryEnthalpy) && temperature != last_.temperature)) {
             lineBalanceOnCp = true;
-            const double cp = IsSteamMedium(medium_) ? LineMediumAt(medium_, pressure, temperature).cp : m.cp;
-            h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
+            const double dryCp = whole ? std::numeric_limits<double>::quiet_NaN() : DryPartCp(pressure, temperature);
+            if (std::isfinite(dryCp) && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
+                // Only the dry part's table is clamped: that part goes on with its own cp from the
+                // inlet, as the dry gas does, and the vapour keeps its enthalpy (where the vapour
+                // outweighs the gas, the mixture's cp would carry the steam's steep changes off).
+                h += m.dryDensity / m.density *
+                     (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
+            } else {
+                const double cp = IsSteamMedium(medium_) ? LineMediumAt(medium_, pressure, temperature).cp : m.cp;
+                h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
+            }
         } else {
             last_ = {m.enthalpy, m.dryEnthalpy, temperature};
         }
         return h;
     }
+    // The dry gas's cp, read on the side: the range notes it writes are not the walk's.
+    double DryPartCp(double pressure, double temperature) const {
+        PropertyLabelTexts labels = LivePropertyLabelTexts();
+        const double cp = DryGasCpPT(medium_, pressure, temperature);
+        RestoreLivePropertyLabels(labels);
+        return cp;
+    }
+
     std::string medium_;
     double massFlow_, area_, inletTemperature_;
     double inletEnthalpy_ = 0.0, density_ = 0.0;
+    double inletDryPart_ = std::numeric_limits<double>::quiet_NaN();
     bool metBeyond_ = false, lean_ = false;
     // The last evaluation's enthalpy, its dry part's (NaN but for a humid gas) and temperature.
     struct {
@@ -656,10 +677,12 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
     m.dryDensity = dry;
     m.vapourDensity = vapour;
-    // Only beyond its tables is the dry part's enthalpy clamped.
-    if (HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium) && dry > 0.0 && density != dry &&
-        StateBeyondTables(medium, p, t))
-        m.dryEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
+    if (HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium) && dry > 0.0 && density != dry) {
+        // Only beyond its tables is the dry part's enthalpy clamped.
+        if (StateBeyondTables(medium, p, t)) m.dryEnthalpy = MediumEnthalpyPT(medium, p, t);
+        // Last, as the state's own weighing read it last: its range note stands as that left it.
+        m.dryPartEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
+    }
     return m;
 }
 

@@ -249,7 +249,7 @@ TEST(LineFirstLaw, ARefusedLineShowsNoFittingResult) {
           {"matstrack", "100"},
           {"Dstorkallmm", "100"}},
          kConeExpansionTee},
-        kSlowLineRuns[5],
+        SlowCensusRuns()[3],
     };
     for (const SlowLineRun& run : runs) {
         Start();
@@ -270,6 +270,54 @@ TEST(LineFirstLaw, ARefusedLineShowsNoFittingResult) {
                 }
             }
         }
+    }
+}
+
+// A humid gas whose dry part lies beyond that part's table, clamped in temperature there, takes that
+// part on with its own cp, as the dry gas is taken, and the vapour with its own enthalpy. The dry
+// part's pressure moves with the vapour's wherever the humidity is given as a vapour content, and
+// the build before saw no clamp then: its balance, moved by the vapour alone, took humid carbon
+// dioxide at -40 degC and humid ammonia into the failure line (and a supersaturated carbon dioxide
+// to an outlet 80 K below the dry line's, once its walk was let settle), and heated humid hydrogen
+// behind a valve to 797 degC. A trace of vapour now leaves
+// the line the dry gas's; where steam makes up the stream (methane at 100 % and 400 degC), the
+// outlet is the steam line's.
+TEST(LineFirstLaw, AHumidGasBeyondItsDryTableGoesOnAsItsParts) {
+    struct Case {
+        const char *medium, *kind, *humidity, *temperature, *pressure, *flow;
+        std::vector<SlowLineFitting> fittings;
+        bool steam;        // the reference is the steam line, not the dry gas's
+        double dropShare;  // of the reference's drop, at most
+    };
+    const std::vector<SlowLineFitting> none;
+    const Case cases[] = {
+        {"CO2", "Relfukt", "50", "-40", "500", "10000", none, false, 0.001},
+        {"CO2", "Relfukt", "100", "-40", "500", "10000", kConeExpansionTee, false, 0.001},
+        {"H2", "Absfukt", "5", "350", "5000", "10000", kValveAndExpansion, false, 0.005},
+        {"NH3", "Absfukt", "5", "-40", "25000", "300000", kConeExpansionTee, false, 0.005},
+        {"NH3", "Spefukt", "3", "-40", "25000", "300000", none, false, 0.005},
+        {"CH4", "Relfukt", "100", "400", "25000", "100000", kConeExpansionTee, true, 0.1},
+    };
+    auto run = [](const SlowLineRun& line, double& dropKpa, double& outletC) {
+        Start();
+        ASSERT_TRUE(PrepareSlowLineRun(line)) << line.what;
+        Click("Runbutton");
+        const std::vector<std::string> report = NewestReport();
+        ASSERT_NE(report.back(), kFlowNote) << line.what;
+        dropKpa = Number(report, "Pressurereduction (reversible+irreversible)__(kPa)= ");
+        outletC = Number(report, "Outlettemperature______________________________(C)= ");
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.medium) + " " + c.kind + " " + c.humidity + " at " + c.temperature;
+        SlowLineRun reference =
+            CensusLine(what + ", dry", c.medium, "Relfukt", "0", c.temperature, c.pressure, c.flow, c.fittings);
+        if (c.steam) reference.picks = {"ANG", "maxflowsort>kgh"};
+        double humidDrop = 0, humidOutlet = 0, drop = 0, outlet = 0;
+        run(CensusLine(what, c.medium, c.kind, c.humidity, c.temperature, c.pressure, c.flow, c.fittings), humidDrop,
+            humidOutlet);
+        run(reference, drop, outlet);
+        EXPECT_NEAR(humidOutlet, outlet, 0.2) << what;
+        EXPECT_NEAR(humidDrop, drop, c.dropShare * drop) << what;
     }
 }
 

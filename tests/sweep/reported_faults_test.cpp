@@ -106,15 +106,22 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
 // Line Runs that froze the window for 1.6 to 47 s (slow_line_runs.h) end within ten times the
 // goal of a Run, in numbers or the line's failure note: the mixture at 20 K at its inlet
 // temperature (its clamped enthalpy continued with cp); humid ammonia far below its tables (3 to
-// 39 s), whose drop swings by percents from doubling to doubling, in the failure note where the
-// walk's work bound once cut it at numbers of no meaning (the walk without it runs 4 to 38 s into
-// the failure note, or 21 s to a drop of 1769 kPa where 1293 kPa was printed); steam
-// read at 20 K and liquid steam through a valve and an expansion (an outlet of -1643 kPa) in the
-// failure note, their states being none a medium has.
+// 39 s), as the dry ammonia line (4192.2 kPa and -39.96 degC through the fittings, 2540.2 kPa and
+// -40.00 degC without): its dry part's table is clamped there, and its balance, moved by the vapour
+// alone, swung by percents from doubling to doubling into the failure note (the walk without a
+// bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa); steam read at 20 K and liquid steam through
+// a valve and an expansion (an outlet of -1643 kPa) in the failure note, their states being none a
+// medium has.
 TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
     const std::string failed = "NOTE! INPUT FALSE/FLOW TO BIG!";
-    const std::string expected[] = {failed, failed, failed, "(kPa)= 3.7441 (C)= -253.1",
-                                    failed, failed, failed, failed};
+    const std::string expected[] = {failed,
+                                    failed,
+                                    failed,
+                                    "(kPa)= 3.7441 (C)= -253.1",
+                                    failed,
+                                    "(kPa)= 4192.2 (C)= -39.96",
+                                    "(kPa)= 4192.2 (C)= -39.96",
+                                    "(kPa)= 2540.7 (C)= -40.01"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {
         const sweep::SlowLineRun& run = sweep::kSlowLineRuns[i];

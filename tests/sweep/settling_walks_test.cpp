@@ -146,8 +146,10 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // the humid nitrogen and air lines behind a 1:3 expansion at a static pressure twice and 1.7 times
 // the stagnation pressure of the flow into it, after 3.5 and 1.8 million units, and the gas mixture
 // warmed by 23 to 50 K along lines that drop by 1 kPa to 15 MPa (its outlet searches stepped away
-// from a balance that falls with the temperature, after up to 2 million units). The dry-air line
-// of the benchmarks takes some 7 000 units.
+// from a balance that falls with the temperature, after up to 2 million units). Humid hydrogen
+// behind a valve, its dry part beyond that part's table, ended in the failure line as its passes
+// there grew to 797 degC (its balance saw only the vapour move); it now prints what the dry line
+// prints, within the vapour's share. The dry-air line of the benchmarks takes some 7 000 units.
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -165,7 +167,7 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         {"12338", "297.91", 400'000},   // carbon dioxide, 100 % RH
         {"12857", "20.247", 500'000},   // hydrogen, 5 g/m3
         {"8984.6", "-39.45", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds, each state's march to its bound
-        {nullptr, nullptr, 250'000},    // hydrogen at 350 degC: its passes behind the valve grow
+        {"690.62", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line (692.68 kPa, 350.86 degC)
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
