@@ -14,6 +14,7 @@
 #include "property_tables/nitrogen.h"
 #include "property_tables/oxygen.h"
 #include "property_tables/propane.h"
+#include "property_tables/table_engine.h"
 #include "state/keywords.h"
 #include "state/medium.h"
 
@@ -21,9 +22,18 @@ namespace tubalyx {
 
 namespace {
 
+// The enthalpy at the state, its table reads off the state counted.
+template <class Read>
+double AtState(const Read& read) {
+    const std::uint64_t before = OffStateTableReads;
+    const double h = read();
+    OffStateEnthalpyReads += OffStateTableReads - before;
+    return h;
+}
+
 // State value first, reference second: the range note left standing is the reference's.
 double AgainstReference(double (*h)(double, double), double P, double t) {
-    const double state = h(P, t);
+    const double state = AtState([&] { return h(P, t); });
     return state - h(kStandardAtmospherePa, 0.0);
 }
 
@@ -50,10 +60,10 @@ double MediumEnthalpyPT(const std::string& keyword, double P, double t) {
     if (k == kMediumPropane || k == kMediumPropaneLiquid) {
         // The reference is the gas, also for the liquid; it is evaluated first.
         const double reference = PropaneEnthalpyPT(std::string(kMediumPropane), kStandardAtmospherePa, 0.0);
-        return PropaneEnthalpyPT(k, P, t) - reference;
+        return AtState([&] { return PropaneEnthalpyPT(k, P, t); }) - reference;
     }
     if (k == kMediumAmmonia) {
-        return AmmoniaEnthalpyPT(P, t);
+        return AtState([&] { return AmmoniaEnthalpyPT(P, t); });
     }
     if (k == kMediumNaturalGas) return AgainstReference(MethaneEnthalpyPT, P, t);  // methane enthalpy
     return 0.0;

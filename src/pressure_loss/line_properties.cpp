@@ -97,10 +97,18 @@ void CheckPassable(double pressure, double temperature) {
         throw CalcError("the flow cannot pass the cross-section");
 }
 
+// Where a state lies against its medium's tables: beyond them, as the report notes it, and beyond
+// them for an energy balance, which reads the density and the enthalpy alone: a viscosity or heat
+// capacity taken at another state leaves its balance within them.
+struct StateReach {
+    bool beyond = false;
+    bool balanceBeyond = false;
+};
+
 // With `lean`, a humid gas's vapour may come without its heat capacities and viscosity
 // (VapourDensityAlone): the caller reads only the density and the enthalpy.
 LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
-                                  bool& beyond, bool lean = false);
+                                  StateReach& reach, bool lean = false);
 
 // The specific energy 1000 h + v^2/2 + g z (J/kg) of the stream at (pressure, temperature),
 // the velocity from the mass flow through `area`. A table that gives the enthalpy of the
@@ -132,7 +140,8 @@ public:
         return kJoulePerKilojoule * h + v * v / 2 + kStandardGravity * height;
     }
 
-    // Whether a state evaluated since the last ForgetBeyond lay beyond the medium's tables.
+    // Whether a state evaluated since the last ForgetBeyond lay beyond the medium's tables for
+    // the balance.
     bool MetBeyond() const { return metBeyond_; }
     void ForgetBeyond() { metBeyond_ = false; }
 
@@ -142,9 +151,9 @@ private:
     // The search calls this at every trial: only what the balance reads. Steam comes without
     // its cp then, which only a clamped state asks for.
     double Enthalpy(double pressure, double temperature) {
-        bool beyond = false;
-        const LineMediumProperties m = KeptMediumAt(medium_, pressure, temperature, true, beyond, lean_);
-        metBeyond_ = metBeyond_ || beyond;
+        StateReach reach;
+        const LineMediumProperties m = KeptMediumAt(medium_, pressure, temperature, true, reach, lean_);
+        metBeyond_ = metBeyond_ || reach.balanceBeyond;
         density_ = m.density;
         double h = m.enthalpy;
         const bool whole = Same(h, last_.enthalpy);
@@ -610,7 +619,8 @@ struct KeptState {
     std::uint64_t pressure = 0, temperature = 0;
     LineMediumProperties properties;
     std::uint64_t work = 0;
-    bool beyond = false, valid = false, whole = true;
+    StateReach reach;
+    bool valid = false, whole = true;
     double z = 0.0, dampingDivisor = 0.0, detailedDensity = 0.0;
     // The relative humidity (%) it was evaluated with, found where another measure was given.
     double relativeHumidity = 0.0;
@@ -707,16 +717,26 @@ bool StateBeyondTables(const std::string& medium, double pressure, double temper
            CpLabel != CpLabelBase;
 }
 
+// Whether the balance at a state beyond the tables reads beyond them: beyond its density's table, or
+// with an enthalpy that a table read off the state (`enthalpyOffState`). Steam and water are held
+// to their equations' range as a whole.
+bool BalanceBeyondTables(const std::string& medium, bool enthalpyOffState) {
+    if (IsSteamMedium(medium) || medium == kMediumWater) return true;
+    return enthalpyOffState || DensityLabel != DensityLabelBase;
+}
+
 // A state asked for the balance alone is a trial of a temperature search, which may step
 // beyond the tables where the walk itself never goes (below saturated steam's line, for one): it
 // does not count as met.
 void MeetState(bool beyond, bool balanceOnly) { lineBeyondTables = lineBeyondTables || (beyond && !balanceOnly); }
 
 LineMediumProperties NotedMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
-                                   bool& beyond, bool lean = false, double* foundRelative = nullptr) {
+                                   StateReach& reach, bool lean = false, double* foundRelative = nullptr) {
+    const std::uint64_t offState = OffStateEnthalpyReads;
     const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, lean, nullptr, foundRelative);
-    beyond = StateBeyondTables(medium, pressure, temperature);
-    MeetState(beyond, balanceOnly);
+    reach.beyond = StateBeyondTables(medium, pressure, temperature);
+    reach.balanceBeyond = reach.beyond && BalanceBeyondTables(medium, OffStateEnthalpyReads != offState);
+    MeetState(reach.beyond, balanceOnly);
     return m;
 }
 
@@ -764,17 +784,16 @@ void Complete(KeptStates& kept, KeptState& found, double pressure, double temper
 // LineMediumAt, telling whether the state lies beyond the medium's tables. A kept medium's state
 // asked for its balance alone is its whole state (only steam leaves out a part, and it is not kept).
 LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
-                                  bool& beyond, bool lean) {
-    beyond = false;
-    if (!keptStates || !Keepable(medium))
-        return NotedMediumAt(medium, pressure, temperature, balanceOnly, beyond, lean);
+                                  StateReach& reach, bool lean) {
+    reach = {};
+    if (!keptStates || !Keepable(medium)) return NotedMediumAt(medium, pressure, temperature, balanceOnly, reach, lean);
     KeptStates& kept = *keptStates;
     if (medium != kept.medium) {
         kept.medium = medium;
         kept.writesContext = false;
         kept.Clear();
     }
-    if (kept.writesContext) return NotedMediumAt(medium, pressure, temperature, balanceOnly, beyond, lean);
+    if (kept.writesContext) return NotedMediumAt(medium, pressure, temperature, balanceOnly, reach, lean);
     if (!InContext(kept.context)) {
         kept.Clear();
         kept.context = CurrentContext();
@@ -791,8 +810,8 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
     if (found) {
         if (!found->whole && !lean) Complete(kept, *found, pressure, temperature);
         lineWorkReplayed += found->work;
-        beyond = found->beyond;
-        MeetState(beyond, balanceOnly);
+        reach = found->reach;
+        MeetState(reach.beyond, balanceOnly);
         NaturalGasZ = found->z;
         DensityDampingDivisor = found->dampingDivisor;
         DetailedGasDensity = found->detailedDensity;
@@ -800,7 +819,7 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
     }
     const std::uint64_t before = PropertyWork;
     double relative = 0.0;
-    const LineMediumProperties m = NotedMediumAt(medium, pressure, temperature, balanceOnly, beyond, lean, &relative);
+    const LineMediumProperties m = NotedMediumAt(medium, pressure, temperature, balanceOnly, reach, lean, &relative);
     if (!InContext(kept.context)) {
         kept.writesContext = true;
         kept.Clear();
@@ -810,7 +829,7 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
             .temperature = t,
             .properties = m,
             .work = PropertyWork - before,
-            .beyond = beyond,
+            .reach = reach,
             .valid = true,
             .whole = !lean,
             .z = NaturalGasZ,
@@ -829,8 +848,8 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
 // the state was clamped to the table's edge.
 bool ClampedAt(const std::string& medium, double pressure, double temperature, double h, double step) {
     for (const double side : {-step, step}) {
-        bool beyond = false;
-        const double next = KeptMediumAt(medium, pressure, temperature + side, true, beyond).enthalpy;
+        StateReach reach;
+        const double next = KeptMediumAt(medium, pressure, temperature + side, true, reach).enthalpy;
         if (std::fabs(next - h) <= kSameEnthalpyShare * std::fabs(h)) return true;
     }
     return false;
@@ -847,8 +866,8 @@ bool ClampedAt(const std::string& medium, double pressure, double temperature, d
 bool AcrossClampedEdge(const std::string& medium, double inletPressure, double outletPressure, double temperature,
                        const LineMediumProperties& inlet, double step) {
     if (!ClampedAt(medium, inletPressure, temperature, inlet.enthalpy, step)) return false;
-    bool beyond = false;
-    const double outlet = KeptMediumAt(medium, outletPressure, temperature, true, beyond).enthalpy;
+    StateReach reach;
+    const double outlet = KeptMediumAt(medium, outletPressure, temperature, true, reach).enthalpy;
     return std::fabs(outlet - inlet.enthalpy) > 0.001 * inlet.cp * kEdgeJumpK &&
            !ClampedAt(medium, outletPressure, temperature, outlet, step);
 }
@@ -865,18 +884,20 @@ double BalanceNoise(const LineMediumProperties& m) {
 }
 
 // The temperature at which `balance` (the stream energy of `energy` at a temperature) meets
-// `target`, searched from `start`. Inside the tables, where no table is clamped, the balance rises
-// with the temperature: with `rising`, its end is found from a few evaluations
-// (SearchRisingBalance). Where one of them lies beyond the tables or finds a clamped table (whose
-// enthalpy goes on with cp in the order of the evaluations), or the balance does not rise, the
-// search is made step by step from the start, as it is beyond the tables, with `energy` as it was.
+// `target`, searched from `start`. Where the balance reads no table beyond its end, no table is
+// clamped and the balance rises with the temperature: from an inlet whose balance lies within the
+// tables, its end is found from a few evaluations (SearchRisingBalance). Where one of them reads
+// beyond the tables or finds a clamped table (whose enthalpy goes on with cp in the order of the
+// evaluations), or the balance does not rise, the search is made step by step from the start, as
+// it is beyond the tables, with `energy` as it was.
 template <class Balance>
-double BalancedTemperature(StreamEnergy& energy, bool rising, double noise, double start, double firstStep,
+double BalancedTemperature(StreamEnergy& energy, const StateReach& inlet, double noise, double start, double firstStep,
                            double target, double tolerance, int steps, bool probeRuns, const Balance& balance) {
     // A balance whose evaluations meet no table's end reads each state alone: where it falls with
-    // the temperature, its search may turn back towards its root.
+    // the temperature, its search may turn back towards its root; not from an inlet beyond the
+    // tables, whose viscosity or heat capacity alone was taken at another state.
     bool withinTables = false;
-    if (rising && !lineBalanceOnCp) {
+    if (!inlet.balanceBeyond && !lineBalanceOnCp) {
         StreamEnergy trial = energy;
         trial.ForgetBeyond();
         trial.ReadLean();
@@ -900,7 +921,7 @@ double BalancedTemperature(StreamEnergy& energy, bool rising, double noise, doub
     }
     return SearchTemperature(
         start, firstStep, target, tolerance, steps, probeRuns, [&](double at) { return balance(energy, at); },
-        withinTables);
+        withinTables && !inlet.beyond);
 }
 
 }  // namespace
@@ -988,8 +1009,8 @@ SaturatedVapourAtItsPressure::~SaturatedVapourAtItsPressure() {
 }
 
 LineMediumProperties LineMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly) {
-    bool beyond = false;
-    return KeptMediumAt(medium, pressure, temperature, balanceOnly, beyond);
+    StateReach reach;
+    return KeptMediumAt(medium, pressure, temperature, balanceOnly, reach);
 }
 
 LineMediumProperties SetWalkMediumState(const std::string& medium, double pressure, double temperature) {
@@ -1026,8 +1047,8 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
                          double newDiameter, double inletPressure, double inletTemperature) {
     if (NoState(medium)) return;
     const bool adiabatic = ExpansionModeLetter != kExpansionIsothermal;
-    bool inletBeyond = false;
-    const LineMediumProperties inlet = KeptMediumAt(medium, inletPressure, inletTemperature, false, inletBeyond);
+    StateReach inletReach;
+    const LineMediumProperties inlet = KeptMediumAt(medium, inletPressure, inletTemperature, false, inletReach);
     const double a1 = Area(oldDiameter), a2 = Area(newDiameter);
     const double noise = BalanceNoise(inlet);
     const double u = CheckedDiv(massFlow, inlet.density * a1);
@@ -1044,8 +1065,8 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
         for (int k = 1; k <= steps; ++k) {
             const double area = a1 - k * (a1 - a2) / steps;
             // The state the step's search ended at, as its balance read it.
-            bool beyond = false;
-            const double stepDensity = KeptMediumAt(medium, pressure, temperature, true, beyond, true).density;
+            StateReach reach;
+            const double stepDensity = KeptMediumAt(medium, pressure, temperature, true, reach, true).density;
             // The density at the end of the step, extrapolated from the two before it.
             const double endDensity = 2 * stepDensity - density;
             const double nextVelocity = u * CheckedDiv(inlet.density, endDensity) * CheckedDiv(a1, area);
@@ -1055,8 +1076,8 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
             // below -273 degC, and where a table is clamped the balance depends on the order of
             // its evaluations, so that probes would move the state behind a fitting.
             if (adiabatic) {
-                temperature = BalancedTemperature(energy, !inletBeyond, noise, temperature, kInletFirstStepK,
-                                                  inletEnergy, kInletEnergyTolerance, kInletTemperatureSteps, false,
+                temperature = BalancedTemperature(energy, inletReach, noise, temperature, kInletFirstStepK, inletEnergy,
+                                                  kInletEnergyTolerance, kInletTemperatureSteps, false,
                                                   [&](StreamEnergy& e, double t) {
                                                       CheckPassable(pressure, t);
                                                       return e.AtVelocity(pressure, t, nextVelocity);
@@ -1098,10 +1119,11 @@ void LinePropertiesOutlet(const std::string& medium, double& temperature, int se
         temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
         return;
     }
-    bool inletBeyond = false;
-    const LineMediumProperties inlet = KeptMediumAt(medium, inletPressure, inletTemperature, false, inletBeyond);
+    StateReach inletReach;
+    const LineMediumProperties inlet = KeptMediumAt(medium, inletPressure, inletTemperature, false, inletReach);
     const double firstStep = 1.0 / segments;
-    if (inletBeyond && AcrossClampedEdge(medium, inletPressure, outletPressure, inletTemperature, inlet, firstStep)) {
+    if (inletReach.beyond &&
+        AcrossClampedEdge(medium, inletPressure, outletPressure, inletTemperature, inlet, firstStep)) {
         temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
         return;
     }
@@ -1117,7 +1139,7 @@ void LinePropertiesOutlet(const std::string& medium, double& temperature, int se
     StreamEnergy energy(medium, massFlow, area, inletTemperature);
     energy.SetInlet(inlet);
     const double t = BalancedTemperature(
-        energy, !inletBeyond, BalanceNoise(inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps, true,
+        energy, inletReach, BalanceNoise(inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps, true,
         [&](StreamEnergy& e, double at) { return e.AtState(outletPressure, at, rise); });
     temperature = CheckFinite(t, "outlet temperature is no number");
 }

@@ -211,6 +211,11 @@ void Interpolate(const TableData& d, const TableOptions& o, int i, int j, double
 // The corners of a cell at a clamped temperature as the repairs and transforms left them, with
 // the column and temperature the column skip moved to. Kept by table, options, cell and the bits
 // of the clamped temperature, in slots picked by the cell.
+// Which rows of a cell, low and high pressure, give one value at every temperature.
+struct FlatRows {
+    bool low = false, high = false;
+};
+
 struct KeptCorners {
     const TableData* data = nullptr;
     TableOptions options;
@@ -219,6 +224,7 @@ struct KeptCorners {
     int movedJ = 0;
     double movedT = 0.0;
     bool columnMoved = false;
+    FlatRows flatRows{};
     Corners corners{};
 };
 constexpr std::size_t kKeptCornerSlots = 16;
@@ -234,9 +240,10 @@ KeptCorners& CornerSlot(const TableData& d, int i, int j) {
                        kKeptCornerSlots];
 }
 
-// The interpolation and the back-transforms of a call, from its corners.
-TableResult& Finish(const TableData& d, const TableOptions& o, double P_Pa, double t_C, int i, int j, double pc,
-                    double Tc, const Corners& k, TableResult& r) {
+// The interpolation and the back-transforms of a call, from its corners, into `r` (which the call
+// returns in place: a copy of it was a tenth of a table read).
+void Finish(const TableData& d, const TableOptions& o, double P_Pa, double t_C, int i, int j, double pc, double Tc,
+            const Corners& k, TableResult& r) {
     double v = 0.0;
     Interpolate(d, o, i, j, pc, Tc, k, v);
     v = v * o.scale;
@@ -247,7 +254,27 @@ TableResult& Finish(const TableData& d, const TableOptions& o, double P_Pa, doub
             v = v * (CheckedDiv(o.pressureFactor * P_Pa, pc) * CheckedDiv(Tc, t_C + kKelvinOffset));
     }
     r.value = CheckFinite(v, "property table result");
-    return r;
+    if (r.offState) ++OffStateTableReads;
+}
+
+// Whether the corners of each row of the cell, as repaired, count alike (by their magnitudes where
+// the form reads magnitudes): the row gives the same value at every temperature. Under form W a
+// corner outside the window leaves its row so as well.
+FlatRows RowsFlatInTemperature(const TableOptions& o, const Corners& k) {
+    const Window2 win = IndicatorWindow(o.formWindow);
+    auto flat = [&](int low, int high) {
+        if (o.form == Form::W && (InRangeIndicator(win.low, k.v[low], win.high) == 0.0 ||
+                                  InRangeIndicator(win.low, k.v[high], win.high) == 0.0))
+            return true;
+        return o.form == Form::S ? k.v[low] == k.v[high] : std::fabs(k.v[low]) == std::fabs(k.v[high]);
+    };
+    return {flat(kA, kC), flat(kB, kD)};
+}
+
+// Whether the interpolation at pc stays the same as the temperature moves: each row with weight is
+// flat.
+bool FlatInTemperature(const TableData& d, int i, double pc, FlatRows rows) {
+    return (rows.low || pc == Pax(d, i + 1)) && (rows.high || pc == Pax(d, i));
 }
 
 }  // namespace
@@ -283,7 +310,9 @@ TableResult InterpolateTable(const TableData& d, const TableOptions& o, double P
         r.notePressureKPa = pc * kpaPerUnit;
         r.noteTemperatureK = slot.movedT;
         r.columnMoved = slot.columnMoved;
-        return Finish(d, o, P_Pa, t_C, i, slot.movedJ, pc, slot.movedT, slot.corners, r);
+        r.offState = slot.movedT != T || pc != p || FlatInTemperature(d, i, pc, slot.flatRows);
+        Finish(d, o, P_Pa, t_C, i, slot.movedJ, pc, slot.movedT, slot.corners, r);
+        return r;
     }
     const int cellJ = j;
 
@@ -342,6 +371,8 @@ TableResult InterpolateTable(const TableData& d, const TableOptions& o, double P
     }
 
     if (o.noDataRowRepair) RepairNoDataFromRow(d, k, o.r4Scaled);
+    const FlatRows flatRows = RowsFlatInTemperature(o, k);
+    r.offState = Tc != T || pc != p || FlatInTemperature(d, i, pc, flatRows);
     if (o.specificVolume)
         for (int n = 0; n < 4; ++n) k.v[n] = CheckedDiv(1000.0, k.v[n]);
     if (o.densityTransform)
@@ -357,10 +388,12 @@ TableResult InterpolateTable(const TableData& d, const TableOptions& o, double P
         slot.movedJ = j;
         slot.movedT = Tc;
         slot.columnMoved = r.columnMoved;
+        slot.flatRows = flatRows;
         slot.corners = k;
         slot.data = &d;
     }
-    return Finish(d, o, P_Pa, t_C, i, j, pc, Tc, k, r);
+    Finish(d, o, P_Pa, t_C, i, j, pc, Tc, k, r);
+    return r;
 }
 
 void WriteRangeNote(NoteKind kind, double usedPressureKPa, double requestedPressurePa, double usedTemperatureK,

@@ -13,6 +13,8 @@
 // Cell values: >= 0 a gas point, negative above -1e99 a liquid point (magnitude is the value),
 // below -1e99 (stored -2e99) a point without data.
 
+#include <cstdint>
+
 namespace tubalyx {
 
 constexpr double kNoData = -2e99;      // cell without data
@@ -79,7 +81,15 @@ struct TableResult {
     double notePressureKPa = 0.0;   // used state as the range note receives it
     double noteTemperatureK = 0.0;
     bool columnMoved = false;  // R4 took a value from another column
+    // The value does not follow the requested state: the table was read at another state (clamped,
+    // or raised past skipped columns), or the corners weighted in each row are equal, so that it
+    // stays the same as the temperature moves.
+    bool offState = false;
 };
+
+// The table calls whose result was off their state (TableResult::offState), counted so that a
+// caller can tell whether the reads of one evaluation were.
+inline std::uint64_t OffStateTableReads = 0;
 
 // 1.0 when low <= x <= high, else 0.0 (also for x that is no number).
 double InRangeIndicator(double low, double x, double high);

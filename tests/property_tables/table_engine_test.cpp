@@ -197,6 +197,34 @@ TEST_F(TableEngineTest, R3SkipsNoDataColumnsAndCopiesFromTheGasSide) {
     EXPECT_EQ(InterpolateTable(Table(none), o, Pa(150), C(260)).j, 3);
 }
 
+// A read off its state (clamped, raised past skipped columns, or in a cell whose weighted rows
+// each hold one value) gives a value that does not follow the state's temperature; the kept corners
+// of the same cell and temperature tell it alike.
+TEST_F(TableEngineTest, TellsAReadOffItsState) {
+    const double v[12] = {1, 2, 3, 4, X, 5, 6, 7, 8, 9, 10, 11};
+    TableOptions o = ColumnSkipOptions(1.0, NoteKind::Enthalpy);
+    o.noDataRowRepair = true;
+    struct Case {
+        double kPa, K;
+        bool off;
+    };
+    const Case cases[] = {
+        {150, 325, false},  // every corner with data
+        {300, 275, false},  // the 200 kPa row repaired to one value, the 400 kPa row rising
+        {200, 275, true},   // on the repaired 200 kPa row alone
+        {150, 275, true},   // the 200 kPa row has no data at 250 K: read at 300.001 K
+        {150, 300, true},   // a temperature point, read 0.001 K above it
+        {500, 325, true},   // above the table
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            const std::uint64_t before = OffStateTableReads;
+            EXPECT_EQ(InterpolateTable(Table(v), o, Pa(c.kPa), C(c.K)).offState, c.off) << c.kPa << " kPa " << c.K;
+            EXPECT_EQ(OffStateTableReads - before, c.off ? 1u : 0u);
+        }
+    }
+}
+
 TEST_F(TableEngineTest, R4SearchesTowardHigherTemperature) {
     const double v[12] = {-1, -2, 5, 6, -3, -4, -5, 8, 1, 1, 1, 1};
     TableOptions o;

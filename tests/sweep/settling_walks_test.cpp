@@ -88,6 +88,29 @@ TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
     }
 }
 
+// Dry air at -150 degC and 5 MPa: below 5 MPa its viscosity and cp are taken at -123 degC (their
+// tables have no data at 120 K from 5000 kPa up), its density and enthalpy at the state. Its
+// outlet searches stepped one trial at a time as beyond the tables, and at 300 kg/h and 3 t/h the
+// bound judged that the walk would not settle within its work: the failure line. They now follow
+// the balance's rise, with what the walk without a bound prints (the build before spent 1.4 to 1.7
+// million units on each of these walks, 2048 segments).
+TEST_F(SettlingWalks, ABalanceThatReadsWithinTheTablesIsSearchedByItsRise) {
+    struct Case {
+        const char* flow;
+        const char* dropKpa;
+        const char* outletC;
+    };
+    const Case cases[] = {{"300", "0.0020", "-150.0"}, {"3000", "0.1630", "-150.0"}, {"10000", "1.7628", "-150.0"}};
+    for (const Case& c : cases) {
+        std::uint64_t work = 0;
+        const std::vector<std::string> report = RunLine(
+            std::string("LUF") + kTimedLine + " temp=-150 abstryckantal=5000 maxflowantal=" + c.flow, {}, &work);
+        EXPECT_EQ(ReportValue(report, kDropLabel), c.dropKpa) << c.flow;
+        EXPECT_EQ(ReportValue(report, kOutletLabel), c.outletC) << c.flow;
+        EXPECT_LE(work, 700'000u) << c.flow;
+    }
+}
+
 // Steam through 25 expansions and reductions (slow_line_runs.h): saturated and barely superheated
 // steam lies inside its equations, but the outlet search's trials below the saturation line
 // counted as states beyond them, and the work bound cut the walk.
