@@ -307,7 +307,7 @@ public:
         if (Marches(*end)) {
             if (!Keeps(window, x, std::min(gain, (*end - x) / span) / kGainShare, window + span)) return Stop();
             span_ *= 2;
-            return Made(Position(s, span), *end, span);
+            return Made(Position(s, span), *end, span, span);
         }
         // The first window whose end turns the march back lies in (window, window + span].
         int lo = 0, hi = span;
@@ -331,7 +331,17 @@ public:
         if (observer_) observer_->Made(Position(s, hi), xhi);
         PropertyWork += trialWork_;
         if (lo == 0 || !Keeps(window, x, meanGain / kGainShare, window + lo)) return std::nullopt;
-        return Made(Position(s, lo), xlo, lo);
+        return Made(Position(s, lo), xlo, lo, lo);
+    }
+
+    // After the march's first trial (s, x), the end of its first window, `trials` steps on, where
+    // it stays short of the target: the march leaps there, as it leaps a window. None where it
+    // does not (or does not rise).
+    std::optional<Leap> FirstWindowEnd(double s, double x, int trials) {
+        const double end = Position(s, trials, kMarchStep);
+        const std::optional<double> at = Probe(end);
+        if (!at || *at < x || !Marches(*at)) return std::nullopt;
+        return Made(end, *at, 0, trials);
     }
 
 private:
@@ -352,22 +362,24 @@ private:
         return gain > 0.0 && target_ - x < kHumidityMarchMargin * reach;
     }
 
-    // The march's own position `windows` windows on, its steps added one by one as it adds them.
-    static double Position(double s, int windows) {
-        for (int i = 0; i < windows; ++i) s += kHumidityMarchWindow * kMarchStep;
+    // The march's own position `steps` steps on, each added as it adds them (a window at a time).
+    static double Position(double s, int steps, double step = kHumidityMarchWindow * kMarchStep) {
+        for (int i = 0; i < steps; ++i) s += step;
         return s;
     }
 
     // A probe counts no work of its own (media/property_work.h): the windows the march takes from
     // the gallop count what their trials would have, so that a walk bounded by its work takes the
     // same passes whichever way its searches went.
-    std::optional<double> At(double s, int windows) {
+    std::optional<double> At(double s, int windows) { return Probe(Position(s, windows)); }
+
+    std::optional<double> Probe(double at) {
         ++calls_;
         if (observer_) observer_->Probing(true);
         const std::uint64_t workBefore = PropertyWork;
         std::optional<double> x;
         try {
-            x = f_(Position(s, windows));
+            x = f_(at);
         } catch (const CalcError&) {
             // A state the march itself may never ask for.
             x.reset();
@@ -379,9 +391,11 @@ private:
         return x;
     }
 
-    Leap Made(double s, double x, int windows) {
+    // The leap to (s, x) over `windows` windows, counting the work of the `trials` the march would
+    // have made there.
+    Leap Made(double s, double x, int windows, int trials) {
         if (observer_) observer_->Made(s, x);
-        PropertyWork += trialWork_ * static_cast<std::uint64_t>(windows);
+        PropertyWork += trialWork_ * static_cast<std::uint64_t>(trials);
         return {s, x, windows};
     }
 
@@ -443,6 +457,14 @@ std::optional<double> StepSearch(double target, double s0, const std::function<s
                     count += kHumidityMarchWindow;
                     leapt = true;
                 }
+            }
+        } else if (marching && count == 2 && x > 0.0 && x * kHumidityMarchWindow < target) {
+            // Its first trial far short of the target, the march tries the end of its first window.
+            if (const std::optional<MarchGallop::Leap> jump = gallop.FirstWindowEnd(s, x, kHumidityMarchWindow - 1)) {
+                s = jump->s;
+                trial = jump->x;
+                count += kHumidityMarchWindow - 1;
+                leapt = true;
             }
         }
         if (!leapt) {

@@ -340,6 +340,12 @@ double DryGasCpPT(const std::string& k, double P, double t) {
     if (k == kMediumMethane || k == kMediumEthane || k == kMediumNaturalGas) return MethaneCpPT(P, t);
     if (k == kMediumCarbonMonoxide) return CarbonMonoxideCpPT(P, t);
     if (k == kMediumPropane || k == kMediumButane || k == kMediumPentane) return PropaneCpPT(P, t);
+    // The liquefied gases' cp alone, as their gas functions take it.
+    if (k == kMediumOxygen) return OxygenCpPT(P, t);
+    if (k == kMediumArgon) return ArgonCpPT(P, t);
+    if (k == kMediumHydrogen) return HydrogenCpPT(P, t);
+    if (k == kMediumNitrogen) return NitrogenCpPT(P, t);
+    if (k == kMediumCarbonDioxide || k == kMediumOzone) return CarbonDioxideCpPT(P, t);
     if (const LiquefiedGas* m = FindLiquefiedGas(k)) return m->gas(P, t).cp;
     return std::numeric_limits<double>::quiet_NaN();
 }

@@ -127,8 +127,10 @@ TEST_F(HumidityConversionsTest, FarMarchLeapsWindowsAndEndsWhereTrialByTrialWoul
         EXPECT_NEAR(*s, c.expected, c.expected * 1e-5) << c.slope;
         EXPECT_LE(evaluations, c.maxCalls) << c.slope;
         EXPECT_EQ(evaluations, static_cast<int>(trials.size()) + 1) << c.slope;
-        // The first window's trials are the march's own steps.
-        for (int k = 0; k < kHumidityMarchLeapTrials; ++k) ASSERT_EQ(trials[k], c.s0 + 50.0 * (k + 1)) << k;
+        // Its first trial far short of the target, the march tries its first window's end next.
+        ASSERT_GE(trials.size(), 2u);
+        EXPECT_EQ(trials[0], c.s0 + 50.0) << c.slope;
+        EXPECT_EQ(trials[1], c.s0 + 50.0 * kHumidityMarchWindow) << c.slope;
     }
 }
 
@@ -228,7 +230,8 @@ TEST_F(HumidityConversionsTest, RisingSearchEndsWhereTheStepSearchEnds) {
         {"dew point -60 degC", saturated(-60.0), 10.0, saturated, 18},
         {"dew point 250 degC", saturated(250.0), 10.0, saturated, 18},
         // A march that meets its target at once, and one far off, whose trials are its own.
-        {"fourth power met at 300", 1.0, 0.0, [](double s) { return std::pow(s / 300.0, 4); }, 7},
+        // (Its first trial far short, it tries the first window's end before the steps between.)
+        {"fourth power met at 300", 1.0, 0.0, [](double s) { return std::pow(s / 300.0, 4); }, 8},
         {"linear met at 30000", 1.0, 0.0, [](double s) { return s / 30000.0; }, 112},
     };
     for (const Case& c : cases) {
