@@ -100,6 +100,8 @@ void CheckPassable(double pressure, double temperature) {
 // (VapourDensityAlone): the caller reads only the density and the enthalpy.
 LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                                   bool& beyond, bool lean = false);
+LineMediumProperties CompletedState(const std::string& medium, double pressure, double temperature);
+bool ReadsLeanAlike(const std::string& medium);
 
 // The specific energy 1000 h + v^2/2 + g z (J/kg) of the stream at (pressure, temperature),
 // the velocity from the mass flow through `area`. A table that gives the enthalpy of the
@@ -115,7 +117,15 @@ public:
         : medium_(medium), massFlow_(massFlow), area_(area), inletTemperature_(inletTemperature) {}
     // The trials of a balance that rises with the temperature read no heat capacity: a clamped
     // table, whose enthalpy goes on with cp, ends that search.
-    void ReadLean() { lean_ = true; }
+    void ReadLean() {
+        lean_ = true;
+        completesOnCp_ = false;
+    }
+    // Nor do the trials of a search step by step, where the states are kept: a clamped table's
+    // state is completed for its cp.
+    void ReadLeanCompletingOnCp() { lean_ = completesOnCp_ = true; }
+    bool ReadsLean() const { return lean_; }
+    const std::string& Medium() const { return medium_; }
     void SetInlet(const LineMediumProperties& inlet) {
         inletEnthalpy_ = inlet.enthalpy;
         last_ = {inlet.enthalpy, inlet.dryEnthalpy, inletTemperature_};
@@ -138,7 +148,7 @@ private:
     static bool Same(double a, double b) { return std::fabs(a - b) <= kSameEnthalpyShare * std::fabs(a); }
 
     // The search calls this at every trial: only what the balance reads. Steam comes without
-    // its cp then, which only a clamped state asks for.
+    // its cp then, and a lean state without any, which only a clamped state asks for.
     double Enthalpy(double pressure, double temperature) {
         bool beyond = false;
         const LineMediumProperties m = KeptMediumAt(medium_, pressure, temperature, true, beyond, lean_);
@@ -147,7 +157,11 @@ private:
         double h = m.enthalpy;
         if (Same(h, last_.enthalpy) || (Same(m.dryEnthalpy, last_.dryEnthalpy) && temperature != last_.temperature)) {
             lineBalanceOnCp = true;
-            const double cp = IsSteamMedium(medium_) ? LineMediumAt(medium_, pressure, temperature).cp : m.cp;
+            double cp = m.cp;
+            if (IsSteamMedium(medium_))
+                cp = LineMediumAt(medium_, pressure, temperature).cp;
+            else if (completesOnCp_)
+                cp = CompletedState(medium_, pressure, temperature).cp;
             h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
         } else {
             last_ = {m.enthalpy, m.dryEnthalpy, temperature};
@@ -157,7 +171,7 @@ private:
     std::string medium_;
     double massFlow_, area_, inletTemperature_;
     double inletEnthalpy_ = 0.0, density_ = 0.0;
-    bool metBeyond_ = false, lean_ = false;
+    bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
     // The last evaluation's enthalpy, its dry part's (NaN but for a humid gas) and temperature.
     struct {
         double enthalpy, dryEnthalpy, temperature;
@@ -802,6 +816,29 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
     return m;
 }
 
+// Whether the medium's states read lean give their density and enthalpy bit for bit as read whole,
+// and are kept: those of a humid gas whose state weighs its enthalpy from its parts' own. (A
+// liquefied gas read lean looks up no saturated liquid, whose enthalpy helium's state keeps.)
+bool ReadsLeanAlike(const std::string& medium) {
+    return KeptLineStates::Keeps(medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
+}
+
+// The whole state at a point just asked for lean, as a later ask for it whole would find it: a
+// kept state is completed; one the walk does not keep is evaluated whole, leaving behind what its
+// lean evaluation left. Either counts as no ask of its own.
+LineMediumProperties CompletedState(const std::string& medium, double pressure, double temperature) {
+    if (keptStates && !keptStates->writesContext && keptStates->medium == medium) {
+        KeptStates& kept = *keptStates;
+        KeptState& slot = kept.Slot(std::bit_cast<std::uint64_t>(pressure), std::bit_cast<std::uint64_t>(temperature));
+        if (slot.At(std::bit_cast<std::uint64_t>(pressure), std::bit_cast<std::uint64_t>(temperature))) {
+            if (!slot.whole) Complete(kept, slot, pressure, temperature);
+            return slot.properties;
+        }
+    }
+    const EvaluationTraces traces;
+    return MediumAt(medium, pressure, temperature, true);
+}
+
 // Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
 // the state was clamped to the table's edge.
 bool ClampedAt(const std::string& medium, double pressure, double temperature, double h, double step) {
@@ -875,6 +912,10 @@ double BalancedTemperature(StreamEnergy& energy, bool rising, double noise, doub
             return *t;
         }
     }
+    // Its trials read no heat capacity either where that leaves their balance as it is, a clamped
+    // state's cp taken from the state completed; a balance that went on from a rising search's
+    // trials reads as they did.
+    if (!energy.ReadsLean() && ReadsLeanAlike(energy.Medium())) energy.ReadLeanCompletingOnCp();
     return SearchTemperature(
         start, firstStep, target, tolerance, steps, probeRuns, [&](double at) { return balance(energy, at); },
         withinTables);

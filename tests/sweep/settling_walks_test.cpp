@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/string_grid.h"
 #include "media/property_work.h"
 #include "pressure_loss/line_walk.h"
 #include "sweep/slow_line_runs.h"
@@ -215,6 +216,25 @@ TEST_F(SettlingWalks, ALineRunWalksOnceWhereTheListingChangesNothingAWalkReads) 
         const std::uint64_t walkWork = PropertyWork - before;
         EXPECT_LT(runWork, walkWork + walkWork / 2) << medium;
     }
+}
+
+// Humid natural gas at 350 degC and 25 MPa through the cone, the expansion and the tee at 300 t/h:
+// beyond the methane tables, its walk evaluates some 43 000 states, each of which read the
+// composition grid for the gas's molar mass (half a million reads a Run). It reads the grid once
+// per edit now, and prints what it printed with the same work.
+TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
+    Start();
+    ASSERT_TRUE(sweep::PrepareSlowLineRun(sweep::CensusLine("natural gas", "Naturgas", "Relfukt", "100", "350", "25000",
+                                                            "300000", sweep::kConeExpansionTee)));
+    const TStringGrid& grid = Form1().ViktVolprocgridfukt;
+    const std::uint64_t reads = grid.CellReads(), work = PropertyWork;
+    Click("Runbutton");
+    const std::vector<std::string> report = NewestReport();
+    EXPECT_EQ(ReportValue(report, kDropLabel), " 13741");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "291.14");
+    EXPECT_EQ(PropertyWork - work, 695'288u);
+    // The Run's own reading of the grid, for its input and its report, takes a few hundred.
+    EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
 
 }  // namespace
