@@ -8,7 +8,7 @@
 // -40 degC, inside them. Then the line Runs whose walk its work bound cut short or let run on:
 // gases beyond their tables on the page's own line, steam through 50 changes of diameter, humid
 // nitrogen through a valve and an expansion that chokes the rest of the line, and the same line
-// in dry air. Last the slowest Runs of the latest censuses (sweep::SlowCensusRuns and four more).
+// in dry air. Last the slowest Runs of the latest censuses (sweep::SlowCensusRuns and six more).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,18 +119,21 @@ const std::vector<SlowLineRun>& Runs() {
                                       "5000", "100000", none));
         r.push_back(sweep::CensusLine("census: air, 3 g/kg, -40 degC, 5 MPa, 100 t/h, cone, expansion, tee", "LUF",
                                       "Spefukt", "3", "-40", "5000", "100000", sweep::kConeExpansionTee));
-        // The slowest of the census of 25 920 line Runs after the humidity searches galloped and
-        // the dry parts beyond their tables went on with their own cp: humid gases beyond their
-        // tables at -40 degC and 500 kPa, and steam-laden hydrogen.
+        // The slowest of the census of 25 920 line Runs: humid natural gas and methane at 25 MPa beyond
+        // the methane tables, and, once the humidity searches galloped and the dry parts beyond their
+        // tables went on with their own cp, humid gases beyond their tables at -40 degC and 500 kPa
+        // and steam-laden hydrogen.
+        r.push_back(sweep::CensusLine("census: natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h, cone, expansion, tee",
+                                      "Naturgas", "Relfukt", "100", "350", "25000", "300000",
+                                      sweep::kConeExpansionTee));
+        r.push_back(sweep::CensusLine("census: methane, 5 g/m3, 350 degC, 25 MPa, 100 t/h, cone, expansion, tee", "CH4",
+                                      "Absfukt", "5", "350", "25000", "100000", sweep::kConeExpansionTee));
         r.push_back(sweep::CensusLine("census: air, 3 g/kg, -40 degC, 500 kPa, 10 t/h, cone, expansion, tee", "LUF",
                                       "Spefukt", "3", "-40", "500", "10000", sweep::kConeExpansionTee));
         r.push_back(sweep::CensusLine("census: carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h, cone, expansion, tee",
                                       "CO2", "Absfukt", "5", "-40", "500", "10000", sweep::kConeExpansionTee));
         r.push_back(sweep::CensusLine("census: hydrogen, 50 % RH, 400 degC, 500 kPa, 3 t/h, cone, expansion, tee", "H2",
                                       "Relfukt", "50", "400", "500", "3000", sweep::kConeExpansionTee));
-        r.push_back(sweep::CensusLine("census: natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h, cone, expansion, tee",
-                                      "Naturgas", "Relfukt", "100", "350", "25000", "300000",
-                                      sweep::kConeExpansionTee));
         return r;
     }();
     return all;

@@ -24,6 +24,7 @@ void TStringGrid::SetRowCount(int v) {
 
 const std::string& TStringGrid::Cell(int col, int row) const {
     static const std::string empty;
+    ++cellReads_;
     auto it = cells_.find({col, row});
     return it == cells_.end() ? empty : it->second;
 }

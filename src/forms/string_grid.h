@@ -44,6 +44,9 @@ public:
     // Changes whenever a cell's text does, and no two grids share one: what a reader worked
     // out from the cells holds while the stamp it read them at is the grid's.
     std::uint64_t CellsStamp() const { return cellsStamp_; }
+    // The reads of its cells so far, counted the same on every machine: a reader that keeps what
+    // it read reads once per change.
+    std::uint64_t CellReads() const { return cellReads_; }
 
     // Setting a default size resets every column (row) to it, as the platform grid does.
     int DefaultColWidth() const { return defaultColWidth_; }
@@ -108,6 +111,7 @@ private:
     bool editing_ = false;
     std::map<std::pair<int, int>, std::string> cells_;
     std::uint64_t cellsStamp_ = NewCellsStamp();
+    mutable std::uint64_t cellReads_ = 0;
     static std::uint64_t NewCellsStamp();
     std::map<int, int> colWidths_, rowHeights_;
 };

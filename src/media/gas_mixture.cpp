@@ -1,8 +1,10 @@
 #include "media/gas_mixture.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "media/medium_identification.h"
@@ -148,22 +150,87 @@ void WriteVolumeColumn(TStringGrid& dry, TStringGrid& humid, int col, const Part
 
 double MixtureRowMolarMass(int row) {
     if (row < 0 || row >= kMixtureRows) return 0.0;
-    if (IsUserGas(row)) return MixtureMolarMass[row];
-    // A mixture's state sums every row's molar mass at each trial of a line walk's searches:
-    // the table's value for a row's keyword is kept until the keyword changes.
+    // A mixture's or natural gas's state sums every row's molar mass at each trial of a line
+    // walk's searches: what a row's keyword makes of it is kept until the keyword changes.
     struct Kept {
         std::string keyword;
+        bool userGas = false;
         double molarMass = 0.0;
         bool valid = false;
     };
     static std::array<Kept, kMixtureRows> kept;
     Kept& k = kept[static_cast<std::size_t>(row)];
     if (!k.valid || k.keyword != MixtureComponentKeyword[row]) {
-        k.molarMass = MolarMass(MixtureComponentKeyword[row]);
+        k.valid = false;
+        k.userGas = IsUserGas(row);
+        k.molarMass = k.userGas ? 0.0 : MolarMass(MixtureComponentKeyword[row]);
         k.keyword = MixtureComponentKeyword[row];
         k.valid = true;
     }
-    return k.molarMass;
+    return k.userGas ? MixtureMolarMass[row] : k.molarMass;
+}
+
+double MixtureCellNumber(const TStringGrid& grid, int col, int row) {
+    struct Read {
+        const TStringGrid* grid = nullptr;
+        std::uint64_t stamp = 0;
+        char separator = 0;
+        double value = 0.0;
+    };
+    static std::array<std::array<Read, kMixtureRows>, kMolColumn + 1> read;
+    if (col < 0 || col >= static_cast<int>(read.size()) || row < 0 || row >= kMixtureRows)
+        return CellValue(grid, col, row);
+    Read& r = read[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+    if (r.grid != &grid || r.stamp != grid.CellsStamp() || r.separator != DecimalSeparator()) {
+        r.value = CellValue(grid, col, row);
+        r.grid = &grid;
+        r.stamp = grid.CellsStamp();
+        r.separator = DecimalSeparator();
+    }
+    return r.value;
+}
+
+double HumidGridMeanMolarMass() {
+    // Natural gas scales every state's density by it: the mean is kept with what it was worked
+    // out from (the grid's stamp and separator, the rows' keywords and the user's molar masses).
+    struct Kept {
+        const TStringGrid* grid = nullptr;
+        std::uint64_t stamp = 0;
+        char separator = 0;
+        std::array<std::string, kMixtureRows> keywords;
+        std::array<std::uint64_t, kMixtureRows> userMolarMasses{};
+        double mean = 0.0;
+        bool valid = false;
+    };
+    static Kept kept;
+    const TStringGrid& grid = CalculationWindow().ViktVolprocgridfukt;
+    auto same = [&] {
+        if (!kept.valid || kept.grid != &grid || kept.stamp != grid.CellsStamp() ||
+            kept.separator != DecimalSeparator())
+            return false;
+        for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            if (kept.keywords[r] != MixtureComponentKeyword[r] ||
+                kept.userMolarMasses[r] != std::bit_cast<std::uint64_t>(MixtureMolarMass[r]))
+                return false;
+        }
+        return true;
+    };
+    if (same()) return kept.mean;
+    kept.valid = false;
+    double mean = 0.0;
+    for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        mean += MixtureCellNumber(grid, kMolColumn, row) * MixtureRowMolarMass(row) * 0.01;
+        kept.keywords[r] = MixtureComponentKeyword[r];
+        kept.userMolarMasses[r] = std::bit_cast<std::uint64_t>(MixtureMolarMass[r]);
+    }
+    kept.grid = &grid;
+    kept.stamp = grid.CellsStamp();
+    kept.separator = DecimalSeparator();
+    kept.mean = mean;
+    kept.valid = true;
+    return mean;
 }
 
 void NormaliseMixture() {

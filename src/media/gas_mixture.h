@@ -9,8 +9,19 @@
 // ends with SumMixtureColumns.
 namespace tubalyx {
 
+class TStringGrid;
+
 // Molar mass of a grid row: MixtureMolarMass for a user-defined "GAS" row, else MolarMass.
 double MixtureRowMolarMass(int row);
+
+// A cell of a composition grid as a number (StrToFloatSafe of its text). A line walk asks for a
+// mixture's or natural gas's state at every trial of its searches, and the grid's texts do not
+// change meanwhile: the number is kept with the grid's stamp and the decimal separator it was read
+// at, and read anew when either moves.
+double MixtureCellNumber(const TStringGrid& grid, int col, int row);
+// The mean molar mass (g/mol) of the humid grid's mol % (column 5), rows 2 to 11: the sum of
+// each row's share times its molar mass.
+double HumidGridMeanMolarMass();
 
 // Weight % to mol %, dry grid.
 void NormaliseMixture();

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -16,6 +14,7 @@
 #include "media/steam_equations.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/kept_by_bits.h"
 #include "state/composition.h"
 #include "state/keywords.h"
 
@@ -37,33 +36,18 @@ HumidState SwitchAt(const std::string& keyword, double& P, double& t, double giv
     return s;
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 double SaturatedVapourDensityAt(double dew) { return SteamDensityPT(WaterSaturationPressure(dew), dew); }
 
 // The dew searches of neighbouring states start alike (from 10 degC in steps of 50, halved at
 // each reversal) and part only in their last trials: the early trial temperatures recur from
 // search to search. The answers are kept by the bits of the temperature, in slots picked by
-// those bits (a call that raises keeps nothing).
-struct KeptSaturatedVapour {
-    bool valid = false;
-    std::uint64_t dew = 0;
-    double density = 0.0;
-};
-constexpr std::size_t kKeptSaturatedVapourSlots = 1024;
-std::array<KeptSaturatedVapour, kKeptSaturatedVapourSlots> keptSaturatedVapour;
+// those bits.
+constexpr int kKeptSaturatedVapourBits = 10;
+std::array<KeptByBits<double>, std::size_t{1} << kKeptSaturatedVapourBits> keptSaturatedVapour;
 
 double SaturatedVapourDensity(double dew) {
     ++PropertyWork;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(dew);
-    KeptSaturatedVapour& slot = keptSaturatedVapour[(bits ^ (bits >> 29) ^ (bits >> 47)) % kKeptSaturatedVapourSlots];
-    if (!slot.valid || slot.dew != bits) {
-        slot.valid = false;
-        slot.density = SaturatedVapourDensityAt(dew);
-        slot.dew = bits;
-        slot.valid = true;
-    }
-    return slot.density;
+    return keptSaturatedVapour[SlotOf<kKeptSaturatedVapourBits>(dew)].At(dew, SaturatedVapourDensityAt);
 }
 
 // The trials of a relative-humidity search. The first, at 50 %, runs the humid mixing of

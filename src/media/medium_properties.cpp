@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "media/property_work.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
-#include "numerics/decimal_separator.h"
 #include "numerics/number_text.h"
 #include "numerics/unit_parser.h"
 #include "state/composition.h"
@@ -207,42 +205,18 @@ bool HumidityPresent(const MediumDescription& d, double relativeHumidity) {
     return false;
 }
 
-// A cell of the grid as a number. A line walk asks for the mixture's state at every trial of its
-// searches, and the grid's texts do not change meanwhile: the number read from a cell is kept
-// with the grid's stamp and the separator it was read at, and read anew when either moves.
-double CellNumber(const TStringGrid& grid, int col, int row) {
-    struct Read {
-        const TStringGrid* grid = nullptr;
-        std::uint64_t stamp = 0;
-        char separator = 0;
-        double value = 0.0;
-    };
-    static std::array<std::array<Read, kMixtureRows>, 6> read;
-    if (col < 0 || col >= static_cast<int>(read.size()) || row < 0 || row >= kMixtureRows)
-        return StrToFloatSafe(grid.Cell(col, row));
-    Read& r = read[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-    if (r.grid != &grid || r.stamp != grid.CellsStamp() || r.separator != DecimalSeparator()) {
-        r.value = StrToFloatSafe(grid.Cell(col, row));
-        r.grid = &grid;
-        r.stamp = grid.CellsStamp();
-        r.separator = DecimalSeparator();
-    }
-    return r.value;
-}
-
 // The grid's shares as the mixture's state reads them; MixtureFraction gets the weight column.
 MixtureShares ReadMixtureShares(bool normalColumn) {
     const TStringGrid& grid = CalculationWindow().ViktVolprocgridfukt;
     const int shareColumn = normalColumn ? 3 : 4;
     MixtureShares shares;
     for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row) {
-        MixtureFraction[row] = shares.weight[row] = CellNumber(grid, 2, row);
+        MixtureFraction[row] = shares.weight[row] = MixtureCellNumber(grid, 2, row);
         if (row <= kLastComponentRow && shares.weight[row] > kMinComponentFraction)
-            shares.pressureShare[row] = CellNumber(grid, shareColumn, row);
+            shares.pressureShare[row] = MixtureCellNumber(grid, shareColumn, row);
     }
-    for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row)
-        shares.meanMolarMass += CellNumber(grid, 5, row) * MixtureRowMolarMass(row) * 0.01;
-    shares.vapourShare = CellNumber(grid, 4, kVapourRow);
+    shares.meanMolarMass = HumidGridMeanMolarMass();
+    shares.vapourShare = MixtureCellNumber(grid, 4, kVapourRow);
     shares.givenMolarMass = HumidGasMolarMass;
     return shares;
 }

@@ -250,11 +250,8 @@ void UserGas(double density, double viscosity, double givenCp, double givenCv, d
 
 // Carries the density of the simplified gas of the humid grid over to the typed molar mass.
 void NaturalGasMolarMassCorrection(double& density) {
-    GridMeanMolarMass = 0.0;
+    GridMeanMolarMass = HumidGridMeanMolarMass();
     try {
-        const TStringGrid& grid = CalculationWindow().ViktVolprocgridfukt;
-        for (int i = kMixtureFirstRow; i <= kMixtureLastRow; ++i)
-            GridMeanMolarMass += StrToFloatSafe(grid.Cell(5, i)) * MixtureRowMolarMass(i) * 0.01;
         if (HumidGasMolarMass > 0.0 && GridMeanMolarMass > 0.0)
             density = CheckFinite(density * CheckedDiv(HumidGasMolarMass, GridMeanMolarMass));
     } catch (const CalcError&) {
@@ -274,10 +271,15 @@ double MethaneDensity(double P, double t) {
     return GasCompressibilityDetailed(methane, NaturalGasZ, P, t);
 }
 
-DryGas MethaneGas(double P, double t) {
-    const double rho = MethaneDensity(P, t);
-    return {rho, MethaneViscosityPT(P, t), MethaneCpPT(P, t), MethaneCvPT(P, t)};
+// A gas of the given density with methane's viscosity and heat capacities (ethane and natural gas
+// take them too).
+DryGas WithMethaneTables(double density, double P, double t) {
+    const double viscosity = MethaneViscosityPT(P, t);
+    const MethaneHeatCapacities heat = MethaneHeatCapacitiesPT(P, t);
+    return {density, viscosity, heat.cp, heat.cv};
 }
+
+DryGas MethaneGas(double P, double t) { return WithMethaneTables(MethaneDensity(P, t), P, t); }
 
 double EthaneDensity(double P, double t) {
     return CheckedDiv(0.001 * MolarMass(std::string(kMediumEthane)) * P,
@@ -387,7 +389,7 @@ void MediumPropertySwitch(const std::string& keyword, GasCompositionArray compos
         GasPattern(MethaneGas(P, t), 55.3118, P, t, satT, rh, o);
     } else if (k == kMediumEthane) {
         const double rho = EthaneDensity(P, t);
-        GasPattern({rho, MethaneViscosityPT(P, t), MethaneCpPT(P, t), MethaneCvPT(P, t)}, 95.828, P, t, satT, rh, o);
+        GasPattern(WithMethaneTables(rho, P, t), 95.828, P, t, satT, rh, o);
     } else if (k == kMediumCarbonMonoxide) {
         GasPattern({CarbonMonoxideDensityPT(P, t), CarbonMonoxideViscosityPT(P, t), CarbonMonoxideCpPT(P, t),
                     CarbonMonoxideCvPT(P, t)},
@@ -401,7 +403,7 @@ void MediumPropertySwitch(const std::string& keyword, GasCompositionArray compos
         }
     } else if (k == kMediumNaturalGas) {
         const double rho = GasCompressibilityDetailed(composition, NaturalGasZ, P, t);
-        GasPattern({rho, MethaneViscosityPT(P, t), MethaneCpPT(P, t), MethaneCvPT(P, t)}, 70.4, P, t, satT, rh, o);
+        GasPattern(WithMethaneTables(rho, P, t), 70.4, P, t, satT, rh, o);
         NaturalGasMolarMassCorrection(density);
     } else if (k == kMediumRealGas) {
         const double rho = UserIdealGasDensity(givenDensity, zRatio, P, t);

@@ -1,12 +1,13 @@
 #include "media/natural_gas.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "media/natural_gas_data.h"
+#include "numerics/kept_by_bits.h"
 #include "numerics/number_text.h"
 #include "numerics/physical_constants.h"
 #include "numerics/whole_power.h"
@@ -57,9 +58,6 @@ struct DetailedAnswer {
     double density = 0.0, z = 0.0, divisor = 0.0;
 };
 DetailedAnswer lastDetailedAnswer;
-
-// Bit for bit, so that a repeated state is one whose every input is the very same number.
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 bool SameComposition(const double a[21], const double b[21]) {
     for (int i = 0; i < 21; ++i)
@@ -125,15 +123,23 @@ struct CompositionTerms {
 
 // What it takes from the temperature for that composition.
 struct TemperatureTerms {
-    bool valid = false;
-    double T = 0.0;
     double B = 0.0;
     double cn[58] = {};
     double sum13to18 = 0.0;
 };
 
 CompositionTerms compositionTerms;
-TemperatureTerms temperatureTerms;
+
+// The temperature terms of the composition formed last, kept by the bits of T in slots picked by
+// them: the trials of a line walk's searches come back to their temperatures at other pressures.
+// A slot holds for the composition of its generation, which moves with every new one.
+struct KeptTemperatureTerms {
+    std::uint64_t generation = 0;
+    KeptByBits<TemperatureTerms> terms;
+};
+constexpr int kKeptTemperatureBits = 8;
+std::array<KeptTemperatureTerms, std::size_t{1} << kKeptTemperatureBits> keptTemperatureTerms;
+std::uint64_t compositionGeneration = 0;
 
 void FormCompositionTerms(const double x[21], CompositionTerms& terms) {
     const DetailComponent* c = kDetailComponents;
@@ -210,7 +216,8 @@ void FormCompositionTerms(const double x[21], CompositionTerms& terms) {
     terms.K3 = K * K * K;
 }
 
-void FormTemperatureTerms(double T, const CompositionTerms& composition, TemperatureTerms& terms) {
+TemperatureTerms FormTemperatureTerms(double T, const CompositionTerms& composition) {
+    TemperatureTerms terms;
     const TermShapes& shapes = Shapes();
     const std::array<double, kTemperaturePowers> up = WholePowers<kTemperaturePowers>(T);
     const std::array<double, kTemperaturePowers> down = WholePowers<kTemperaturePowers>(1.0 / T);
@@ -229,6 +236,7 @@ void FormTemperatureTerms(double T, const CompositionTerms& composition, Tempera
     }
     terms.B = B;
     terms.sum13to18 = sum13to18;
+    return terms;
 }
 
 // Z at the molar density D (mol/dm3), and with slope D dZ/dD into *slope.
@@ -341,20 +349,17 @@ double BracketedNewton(double K3, const TemperatureTerms& terms, double T, doubl
 // The density (mol/dm3) for the normalised fractions x at T (K) and p (MPa).
 double DetailedDensity(const double x[21], double T, double p, double& z) {
     CompositionTerms& composition = compositionTerms;
-    TemperatureTerms& terms = temperatureTerms;
     if (!composition.valid || !SameComposition(composition.x, x)) {
         composition.valid = false;
-        terms.valid = false;
+        ++compositionGeneration;
         FormCompositionTerms(x, composition);
         std::memcpy(composition.x, x, sizeof composition.x);
         composition.valid = true;
     }
-    if (!terms.valid || !SameBits(terms.T, T)) {
-        terms.valid = false;
-        FormTemperatureTerms(T, composition, terms);
-        terms.T = T;
-        terms.valid = true;
-    }
+    KeptTemperatureTerms& kept = keptTemperatureTerms[SlotOf<kKeptTemperatureBits>(T)];
+    if (kept.generation != compositionGeneration) kept.terms.valid = false;
+    kept.generation = compositionGeneration;
+    const TemperatureTerms& terms = kept.terms.At(T, [&](double at) { return FormTemperatureTerms(at, composition); });
     // Negative fractions can make the mean molar mass, and with it the mass density, negative.
     if (!(composition.molarMass > 0.0)) return 0.0;
     double computed = 0.0;
@@ -377,11 +382,26 @@ double DetailedDensity(const double x[21], double T, double p, double& z) {
 
 double GasCompressibilityDetailed(GasCompositionArray composition, double& z, double pressure, double temperature) {
     z = 0.0;
-    double sum = 0.0;
-    for (int i = 1; i <= 21; ++i) sum += composition[i];
-    if (!(sum > 0.0) || !(pressure > 0.0)) return 0.0;
-    double x[21];
-    for (int i = 0; i < 21; ++i) x[i] = composition[i + 1] / sum;
+    // The fractions normalised, kept with the composition they came from: a line walk asks for
+    // one gas at every state.
+    static struct {
+        bool valid = false;
+        GasCompositionArray composition{};
+        double sum = 0.0;
+        double x[21] = {};
+    } normalised;
+    if (!normalised.valid || std::memcmp(normalised.composition.data(), composition.data(), sizeof composition) != 0) {
+        normalised.valid = false;
+        double sum = 0.0;
+        for (int i = 1; i <= 21; ++i) sum += composition[i];
+        if (sum > 0.0)
+            for (int i = 0; i < 21; ++i) normalised.x[i] = composition[i + 1] / sum;
+        normalised.sum = sum;
+        normalised.composition = composition;
+        normalised.valid = true;
+    }
+    if (!(normalised.sum > 0.0) || !(pressure > 0.0)) return 0.0;
+    const double* x = normalised.x;
 
     const double T = temperature + kKelvinOffset;
     const double p = pressure * 1e-6;

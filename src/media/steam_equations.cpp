@@ -1,13 +1,13 @@
 #include "media/steam_equations.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <utility>
 
 #include "media/medium_identification.h"
 #include "numerics/checked.h"
+#include "numerics/kept_by_bits.h"
 #include "numerics/physical_constants.h"
 #include "numerics/whole_power.h"
 #include "state/keywords.h"
@@ -15,7 +15,7 @@
 namespace tubalyx {
 
 // clang-format off
-const std::array<double, kSteamCoefficientCount> SteamCoefficients = {
+constexpr std::array<double, kSteamCoefficientCount> SteamCoefficients = {
     // B00 .. B05
     16.83599274, 28.56067796, -54.38923329, 0.4330662834, -0.6547711697, 0.08565182058,
     // B11, B12, B21, B22, B23, B31, B32, B41, B42, B51, B52, B53, B61, B62, B71, B72, B81, B82
@@ -68,37 +68,58 @@ struct SteamGroupSums {
 };
 // clang-format on
 
-SteamGroupSums GroupSums(double x) {
-    const auto& c = SteamCoefficients;
+// The powers of X the sums take reach X^54: its squares up to X^32 make every one of them, with
+// the exponents of the terms known when compiled.
+constexpr std::size_t kSquaresOfX = 6;
+using SquaresOfX = std::array<double, kSquaresOfX>;
+
+template <int First, std::size_t... K>
+void PowerTerms(const SquaresOfX& x, int coefficients, double* terms, std::index_sequence<K...>) {
+    ((terms[K] = SteamCoefficients[static_cast<std::size_t>(coefficients) + K] *
+                 WholePowerOfSquares<static_cast<int>(SteamCoefficients[First + K])>(x)),
+     ...);
+}
+
+SteamGroupSums GroupSums(const SquaresOfX& x) {
+    double terms[18], denominatorTerms[4];
+    PowerTerms<kZ>(x, kB, terms, std::make_index_sequence<18>());
+    PowerTerms<kX>(x, kDenominator, denominatorTerms, std::make_index_sequence<4>());
     SteamGroupSums s{};
     int k = 0;
     for (int mu = 0; mu < 8; ++mu) {
         double sum = 0.0;
-        for (int n = 0; n < kGroupTerms[mu]; ++n, ++k) sum += c[kB + k] * WholePower(x, static_cast<int>(c[kZ + k]));
+        for (int n = 0; n < kGroupTerms[mu]; ++n, ++k) sum += terms[k];
         s.group[mu] = sum;
     }
     k = 0;
     for (int m = 0; m < 3; ++m) {
         double sum = 0.0;
-        for (int n = 0; n < kDenominatorTerms[m]; ++n, ++k)
-            sum += c[kDenominator + k] * WholePower(x, static_cast<int>(c[kX + k]));
+        for (int n = 0; n < kDenominatorTerms[m]; ++n, ++k) sum += denominatorTerms[k];
         s.denominator[m] = sum;
     }
     return s;
 }
 
-double LastTermSum(double x) {  // sum over lambda = 0 .. 6 of B9_lambda X^lambda
+template <std::size_t... Lambda>
+double LastTermSum(const SquaresOfX& x, std::index_sequence<Lambda...>) {
     double sum = 0.0;
-    for (int lambda = 0; lambda <= 6; ++lambda) sum += SteamCoefficients[kB9 + lambda] * WholePower(x, lambda);
+    ((sum += SteamCoefficients[kB9 + Lambda] * WholePowerOfSquares<static_cast<int>(Lambda)>(x)), ...);
     return sum;
+}
+
+double LastTermSum(const SquaresOfX& x) {  // sum over lambda = 0 .. 6 of B9_lambda X^lambda
+    return LastTermSum(x, std::make_index_sequence<7>());
 }
 
 double SpecificVolume(double P, double t) { return CheckedDiv(1.0, SteamDensityPT(P, t)); }
 
 // What the formulation takes from the temperature alone; the heat capacities evaluate the
-// equations at three temperatures and several pressures, so each set is worked out once.
+// equations at three temperatures and several pressures, so each set is worked out once. The
+// logarithm of theta where it has one (the Gibbs energy raises where it has none).
 struct SteamAtTemperature {
     double theta = 0.0, x = 0.0, betaL = 0.0, last = 0.0;
+    double logTheta = 0.0;
+    bool hasLogTheta = false;
     SteamGroupSums sums{};
 };
 
@@ -106,9 +127,12 @@ SteamAtTemperature AtTemperature(double t) {
     SteamAtTemperature a;
     double beta = 0.0, i1 = 0.0;
     ComputeReducedState(a.theta, beta, i1, kWaterCriticalPressurePa, t, a.x);
-    a.sums = GroupSums(a.x);
+    const SquaresOfX squares = SquaresOf<kSquaresOfX>(a.x);
+    a.sums = GroupSums(squares);
     a.betaL = SteamBoundaryPressureReduced(t);
-    a.last = LastTermSum(a.x);
+    a.last = LastTermSum(squares);
+    a.hasLogTheta = a.theta > 0.0 && std::isfinite(std::log(a.theta));
+    if (a.hasLogTheta) a.logTheta = std::log(a.theta);
     return a;
 }
 
@@ -119,21 +143,30 @@ struct ReducedPressurePowers {
     double down[8];  // beta^-k, k = 4 .. 7 (the others unused)
 };
 
-ReducedPressurePowers PowersOf(double beta) {
-    ReducedPressurePowers p{};
+// What the formulation takes from the pressure alone: a heat capacity evaluates the equations at
+// three temperatures of one pressure, an enthalpy at two. Filled in place: a humidity search
+// asks for the vapour's density alone at every trial.
+struct SteamAtPressure {
+    double beta = 0.0;
+    ReducedPressurePowers b;
+};
+
+inline void FillAtPressure(double P, SteamAtPressure& at) {
+    RequirePositivePressure(P);
+    const double beta = P / kWaterCriticalPressurePa;
+    at.beta = beta;
+    ReducedPressurePowers& p = at.b;
     p.up[0] = 1.0;
     for (int k = 1; k <= 5; ++k) p.up[k] = p.up[k - 1] * beta;
     const double inverse = CheckedDiv(1.0, beta);
     const double inverse2 = inverse * inverse;
     p.down[4] = inverse2 * inverse2;
     for (int k = 5; k <= 7; ++k) p.down[k] = p.down[k - 1] * inverse;
-    return p;
 }
 
-double DensityAt(double P, const SteamAtTemperature& a) {
-    RequirePositivePressure(P);
-    const double beta = P / kWaterCriticalPressurePa;
-    const ReducedPressurePowers b = PowersOf(beta);
+double DensityAt(const SteamAtPressure& at, const SteamAtTemperature& a) {
+    const double beta = at.beta;
+    const ReducedPressurePowers& b = at.b;
     const SteamGroupSums& s = a.sums;
     double chi = CheckedDiv(kSteamI1 * a.theta, beta);
     for (int mu = 1; mu <= 5; ++mu) chi -= mu * b.up[mu - 1] * s.group[mu - 1];
@@ -145,16 +178,23 @@ double DensityAt(double P, const SteamAtTemperature& a) {
     return CheckedDiv(kReducedVolumeToDensity, CheckFinite(chi));
 }
 
-double GibbsEnergyAt(double P, const SteamAtTemperature& a) {
-    RequirePositivePressure(P);
+double DensityAt(double P, const SteamAtTemperature& a) {
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    return DensityAt(at, a);
+}
+
+// logBeta: CheckedLn(at.beta).
+double GibbsEnergyAt(const SteamAtPressure& at, double logBeta, const SteamAtTemperature& a) {
     const auto& c = SteamCoefficients;
-    const double beta = P / kWaterCriticalPressurePa;
+    const double beta = at.beta;
     const double theta = a.theta;
     const SteamGroupSums& s = a.sums;
-    double zeta = kSteamI1 * theta * CheckedLn(beta) + c[kB0] * theta * (1.0 - CheckedLn(theta)) + c[kB0 + 1] +
-                  c[kB0 + 2] * theta + c[kB0 + 3] * theta * theta + c[kB0 + 4] * theta * theta * theta +
+    const double logTheta = a.hasLogTheta ? a.logTheta : CheckedLn(theta);
+    double zeta = kSteamI1 * theta * logBeta + c[kB0] * theta * (1.0 - logTheta) + c[kB0 + 1] + c[kB0 + 2] * theta +
+                  c[kB0 + 3] * theta * theta + c[kB0 + 4] * theta * theta * theta +
                   c[kB0 + 5] * theta * theta * theta * theta;
-    const ReducedPressurePowers b = PowersOf(beta);
+    const ReducedPressurePowers& b = at.b;
     for (int mu = 1; mu <= 5; ++mu) zeta -= b.up[mu] * s.group[mu - 1];
     for (int mu = 6; mu <= 8; ++mu) zeta -= CheckedDiv(s.group[mu - 1], b.down[mu - 2] + s.denominator[mu - 6]);
     zeta += beta * WholePower(CheckedDiv(beta, a.betaL), 10) * a.last;
@@ -168,65 +208,50 @@ struct SteamHeatCapacityPoint {
     SteamAtTemperature at, plus, minus;
 };
 
-// The temperature sets cost some hundred powers and depend on t alone; the humidity searches
-// ask for the vapour at one temperature and up to a thousand pressures. The last set of each
-// kind is kept for a t of the very same bits (a call that raises keeps nothing), and of the
-// sets at one temperature the last two: the enthalpy takes t and t + 0.1 in turn, the density
-// and the heat capacities t again.
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+// The temperature sets cost some hundred products and depend on t alone. The humidity searches
+// ask for the vapour at one temperature and up to a thousand pressures, the trials of a line
+// walk's searches come back to their temperatures at other pressures, and at every state the
+// heat capacities take the sets at t and t +- 0.001 T, the enthalpy those at t and t + 0.1. The
+// sets are kept by the bits of t, in slots picked by them (a call that raises keeps nothing); a
+// set found holds until the next is asked for. The heat capacities' three sets are kept together
+// for the last t.
+constexpr int kKeptSetBits = 10;
+std::array<KeptByBits<SteamAtTemperature>, std::size_t{1} << kKeptSetBits> keptSets;
+KeptByBits<SteamHeatCapacityPoint> keptHeatCapacityPoint;
 
-template <class Set>
-struct KeptByTemperature {
-    bool valid = false;
-    double t = 0.0;
-    Set set{};
-
-    template <class Make>
-    const Set& At(double at, Make make) {
-        if (!valid || !SameBits(t, at)) {
-            valid = false;
-            set = make(at);
-            t = at;
-            valid = true;
-        }
-        return set;
-    }
-};
-std::array<KeptByTemperature<SteamAtTemperature>, 2> keptAtTemperature;
-std::size_t lastKeptAtTemperature = 0;
-KeptByTemperature<SteamHeatCapacityPoint> keptHeatCapacityPoint;
-
-// The other set, or a new one in its place.
-[[gnu::noinline]] const SteamAtTemperature& OtherAtTemperature(double t) {
-    lastKeptAtTemperature = 1 - lastKeptAtTemperature;
-    return keptAtTemperature[lastKeptAtTemperature].At(t, AtTemperature);
+[[gnu::noinline]] const SteamAtTemperature& NewSetAt(double t, KeptByBits<SteamAtTemperature>& kept) {
+    return kept.At(t, AtTemperature);
 }
 
-inline const SteamAtTemperature& AtTemperatureKept(double t) {
-    const KeptByTemperature<SteamAtTemperature>& last = keptAtTemperature[lastKeptAtTemperature];
-    if (last.valid && SameBits(last.t, t)) return last.set;
-    return OtherAtTemperature(t);
+inline const SteamAtTemperature& SetAt(double t) {
+    KeptByBits<SteamAtTemperature>& kept = keptSets[SlotOf<kKeptSetBits>(t)];
+    return kept.Holds(t) ? kept.answer : NewSetAt(t, kept);
 }
 
-SteamHeatCapacityPoint HeatCapacityPointUncached(double t) {
-    const double T = t + kKelvinOffset;
-    const double s = 0.001 * T;
-    return {T, s, AtTemperatureKept(t), AtTemperature(t + s), AtTemperature(t - s)};
+SteamHeatCapacityPoint HeatCapacityPointAt(double t) {
+    SteamHeatCapacityPoint h;
+    h.T = t + kKelvinOffset;
+    h.s = 0.001 * h.T;
+    h.at = SetAt(t);
+    h.plus = SetAt(t + h.s);
+    h.minus = SetAt(t - h.s);
+    return h;
 }
 
-const SteamHeatCapacityPoint& HeatCapacityPoint(double t) {
-    return keptHeatCapacityPoint.At(t, HeatCapacityPointUncached);
-}
+const SteamHeatCapacityPoint& HeatCapacityPoint(double t) { return keptHeatCapacityPoint.At(t, HeatCapacityPointAt); }
 
-double CpAt(double P, const SteamHeatCapacityPoint& h) {
-    const double second = GibbsEnergyAt(P, h.plus) + GibbsEnergyAt(P, h.minus) - 2.0 * GibbsEnergyAt(P, h.at);
+double CpAt(const SteamAtPressure& at, const SteamHeatCapacityPoint& h) {
+    const double logBeta = CheckedLn(at.beta);
+    const double second = GibbsEnergyAt(at, logBeta, h.plus) + GibbsEnergyAt(at, logBeta, h.minus) -
+                          2.0 * GibbsEnergyAt(at, logBeta, h.at);
     return -h.T * CheckedDiv(second, h.s * h.s);
 }
 
-double CvAt(double P, const SteamHeatCapacityPoint& h, double cp) {
-    const double v = CheckedDiv(1.0, DensityAt(P, h.at));
+// density: DensityAt(at, h.at).
+double CvAt(const SteamAtPressure& at, double P, const SteamHeatCapacityPoint& h, double cp, double density) {
+    const double v = CheckedDiv(1.0, density);
     const double dvdP = CheckedDiv(v - CheckedDiv(1.0, DensityAt(0.999 * P, h.at)), 0.001 * P);
-    const double dvdT = CheckedDiv(CheckedDiv(1.0, DensityAt(P, h.plus)) - v, h.s);
+    const double dvdT = CheckedDiv(CheckedDiv(1.0, DensityAt(at, h.plus)) - v, h.s);
     return cp + h.T * CheckedDiv(dvdT * dvdT, dvdP);
 }
 
@@ -249,38 +274,50 @@ double SteamBoundaryPressureReduced(double t) {
 
 double SteamDensityPT(double P, double t) {
     RequirePositivePressure(P);
-    return DensityAt(P, AtTemperatureKept(t));
+    return DensityAt(P, SetAt(t));
 }
 
 double SteamGibbsEnergyPT(double P, double t) {
-    RequirePositivePressure(P);
-    return GibbsEnergyAt(P, AtTemperatureKept(t));
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    return GibbsEnergyAt(at, CheckedLn(at.beta), SetAt(t));
 }
 
 double SteamEnthalpyPT(double P, double t) {
     if (P <= 1e-10) return 0.0;
-    const double zeta0 = SteamGibbsEnergyPT(P, t) / kReducedEnergyScale;
-    const double zeta1 = SteamGibbsEnergyPT(P, t + 0.1) / kReducedEnergyScale;
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    const double logBeta = CheckedLn(at.beta);
+    const double zeta0 = GibbsEnergyAt(at, logBeta, SetAt(t)) / kReducedEnergyScale;
+    const double zeta1 = GibbsEnergyAt(at, logBeta, SetAt(t + 0.1)) / kReducedEnergyScale;
     return CheckFinite((zeta0 - 10.0 * (zeta1 - zeta0) * (t + kKelvinOffset)) * kReducedEnergyScale);
 }
 
 double SteamCpPT(double P, double t) {
     RequirePositivePressure(P);
-    return CpAt(P, HeatCapacityPoint(t));
+    const SteamHeatCapacityPoint& h = HeatCapacityPoint(t);
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    return CpAt(at, h);
 }
 
 double SteamCvPT(double P, double t) {
     RequirePositivePressure(P);
     const SteamHeatCapacityPoint& h = HeatCapacityPoint(t);
-    return CvAt(P, h, CpAt(P, h));
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    const double cp = CpAt(at, h);
+    return CvAt(at, P, h, cp, DensityAt(at, h.at));
 }
 
 void SteamDensityCpCvPT(double P, double t, double& density, double& cp, double& cv) {
     RequirePositivePressure(P);
     const SteamHeatCapacityPoint& h = HeatCapacityPoint(t);
-    density = DensityAt(P, h.at);
-    cp = CpAt(P, h);
-    cv = CvAt(P, h, cp);
+    SteamAtPressure at;
+    FillAtPressure(P, at);
+    density = DensityAt(at, h.at);
+    cp = CpAt(at, h);
+    cv = CvAt(at, P, h, cp, density);
 }
 
 double SteamKappaPT(const std::string& medium, double& cp, double& cv, double P, double t, double density) {

@@ -4,6 +4,7 @@
 
 #include "media/steam_equations.h"
 #include "numerics/checked.h"
+#include "numerics/kept_by_bits.h"
 #include "numerics/physical_constants.h"
 
 namespace tubalyx {
@@ -111,12 +112,23 @@ double WaterSaturationPressureReduced(double t) {
     return CheckedExp(CheckedDiv(numerator, denominator) - tau / (k[7] * tau * tau + k[8]));
 }
 
-double WaterSaturationPressure(double t) {
+namespace {
+
+double SaturationPressureAt(double t) {
     const double theta = ReducedTemperature(t);
     if (theta < 1.0) return kWaterCriticalPressurePa * WaterSaturationPressureReduced(t);
     // Past the critical point: never below the critical pressure, L once it lies above.
     const double betaL = SteamBoundaryPressureReduced(t);
     return kWaterCriticalPressurePa * (betaL > 1.0 ? betaL : 1.0);
+}
+
+}  // namespace
+
+double WaterSaturationPressure(double t) {
+    // A humid gas's state asks for it at its temperature twice, for its vapour's partial pressure
+    // and its own.
+    static KeptByBits<double> last;
+    return last.At(t, SaturationPressureAt);
 }
 
 SaturationTemperatureStatus TryWaterSaturationTemperature(double P, double& t) {

@@ -109,6 +109,8 @@ struct StateReach {
 // (VapourDensityAlone): the caller reads only the density and the enthalpy.
 LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                                   StateReach& reach, bool lean = false);
+LineMediumProperties CompletedState(const std::string& medium, double pressure, double temperature);
+bool ReadsLeanAlike(const std::string& medium);
 
 // The specific energy 1000 h + v^2/2 + g z (J/kg) of the stream at (pressure, temperature),
 // the velocity from the mass flow through `area`. A table that gives the enthalpy of the
@@ -124,7 +126,15 @@ public:
         : medium_(medium), massFlow_(massFlow), area_(area), inletTemperature_(inletTemperature) {}
     // The trials of a balance that rises with the temperature read no heat capacity: a clamped
     // table, whose enthalpy goes on with cp, ends that search.
-    void ReadLean() { lean_ = true; }
+    void ReadLean() {
+        lean_ = true;
+        completesOnCp_ = false;
+    }
+    // Nor do the trials of a search step by step, where the states are kept: a clamped table's
+    // state is completed for its cp.
+    void ReadLeanCompletingOnCp() { lean_ = completesOnCp_ = true; }
+    bool ReadsLean() const { return lean_; }
+    const std::string& Medium() const { return medium_; }
     void SetInlet(const LineMediumProperties& inlet) {
         inletEnthalpy_ = inlet.enthalpy;
         inletDryPart_ = inlet.dryPartEnthalpy;
@@ -149,7 +159,7 @@ private:
     static bool Same(double a, double b) { return std::fabs(a - b) <= kSameEnthalpyShare * std::fabs(a); }
 
     // The search calls this at every trial: only what the balance reads. Steam comes without
-    // its cp then, which only a clamped state asks for.
+    // its cp then, and a lean state without any, which only a clamped state asks for.
     double Enthalpy(double pressure, double temperature) {
         StateReach reach;
         const LineMediumProperties m = KeptMediumAt(medium_, pressure, temperature, true, reach, lean_);
@@ -167,7 +177,11 @@ private:
                 h += m.dryDensity / m.density *
                      (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
             } else {
-                const double cp = IsSteamMedium(medium_) ? LineMediumAt(medium_, pressure, temperature).cp : m.cp;
+                double cp = m.cp;
+                if (IsSteamMedium(medium_))
+                    cp = LineMediumAt(medium_, pressure, temperature).cp;
+                else if (completesOnCp_)
+                    cp = CompletedState(medium_, pressure, temperature).cp;
                 h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
             }
         } else {
@@ -187,7 +201,7 @@ private:
     double massFlow_, area_, inletTemperature_;
     double inletEnthalpy_ = 0.0, density_ = 0.0;
     double inletDryPart_ = std::numeric_limits<double>::quiet_NaN();
-    bool metBeyond_ = false, lean_ = false;
+    bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
     // The last evaluation's enthalpy, its dry part's (NaN but for a humid gas) and temperature.
     struct {
         double enthalpy, dryEnthalpy, temperature;
@@ -844,6 +858,29 @@ LineMediumProperties KeptMediumAt(const std::string& medium, double pressure, do
     return m;
 }
 
+// Whether the medium's states read lean give their density and enthalpy bit for bit as read whole,
+// and are kept: those of a humid gas whose state weighs its enthalpy from its parts' own. (A
+// liquefied gas read lean looks up no saturated liquid, whose enthalpy helium's state keeps.)
+bool ReadsLeanAlike(const std::string& medium) {
+    return KeptLineStates::Keeps(medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
+}
+
+// The whole state at a point just asked for lean, as a later ask for it whole would find it: a
+// kept state is completed; one the walk does not keep is evaluated whole, leaving behind what its
+// lean evaluation left. Either counts as no ask of its own.
+LineMediumProperties CompletedState(const std::string& medium, double pressure, double temperature) {
+    if (keptStates && !keptStates->writesContext && keptStates->medium == medium) {
+        KeptStates& kept = *keptStates;
+        KeptState& slot = kept.Slot(std::bit_cast<std::uint64_t>(pressure), std::bit_cast<std::uint64_t>(temperature));
+        if (slot.At(std::bit_cast<std::uint64_t>(pressure), std::bit_cast<std::uint64_t>(temperature))) {
+            if (!slot.whole) Complete(kept, slot, pressure, temperature);
+            return slot.properties;
+        }
+    }
+    const EvaluationTraces traces;
+    return MediumAt(medium, pressure, temperature, true);
+}
+
 // Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
 // the state was clamped to the table's edge.
 bool ClampedAt(const std::string& medium, double pressure, double temperature, double h, double step) {
@@ -919,6 +956,10 @@ double BalancedTemperature(StreamEnergy& energy, const StateReach& inlet, double
             return *t;
         }
     }
+    // Its trials read no heat capacity either where that leaves their balance as it is, a clamped
+    // state's cp taken from the state completed; a balance that went on from a rising search's
+    // trials reads as they did.
+    if (!energy.ReadsLean() && ReadsLeanAlike(energy.Medium())) energy.ReadLeanCompletingOnCp();
     return SearchTemperature(
         start, firstStep, target, tolerance, steps, probeRuns, [&](double at) { return balance(energy, at); },
         withinTables && !inlet.beyond);

@@ -40,9 +40,11 @@ double MethaneCpPT(double P, double t) {
     return EvaluateTable(kMethaneCpTable, RowCopy(4186.8, NoteKind::HeatCapacity), P, t);
 }
 
-double MethaneCvPT(double P, double t) {
-    if (MethaneCpPT(P, t) > 0) return MethaneCpPT(P, t) - kGasConstantOverMolarMass;
-    return 0;
+double MethaneCvPT(double P, double t) { return MethaneHeatCapacitiesPT(P, t).cv; }
+
+MethaneHeatCapacities MethaneHeatCapacitiesPT(double P, double t) {
+    const double cp = MethaneCpPT(P, t);
+    return {cp, cp > 0 ? cp - kGasConstantOverMolarMass : 0.0};
 }
 
 }  // namespace tubalyx

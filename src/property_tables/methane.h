@@ -9,4 +9,10 @@ double MethaneEnthalpyPT(double P, double t);   // kJ/kg
 double MethaneCpPT(double P, double t);         // J/(kg K)
 double MethaneCvPT(double P, double t);         // J/(kg K), Cp - R/M
 
+// Cp and Cv as the two calls above give them, from one reading of the cp table.
+struct MethaneHeatCapacities {
+    double cp = 0.0, cv = 0.0;
+};
+MethaneHeatCapacities MethaneHeatCapacitiesPT(double P, double t);
+
 }  // namespace tubalyx

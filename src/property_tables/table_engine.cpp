@@ -277,11 +277,53 @@ bool FlatInTemperature(const TableData& d, int i, double pc, FlatRows rows) {
     return (rows.low || pc == Pax(d, i + 1)) && (rows.high || pc == Pax(d, i));
 }
 
+// The answer of a call, by table, options and the bits of the state asked, in slots picked by
+// the state. A gas's state asks one heat-capacity table for its cp and its cv, its enthalpy asks
+// for the reference state at every call, and a line walk asks for a humid state's dry-part
+// enthalpy again: a repeat takes the answer instead of working it out anew.
+struct KeptAnswer {
+    const TableData* data = nullptr;
+    TableOptions options;
+    std::uint64_t pressure = 0, temperature = 0;
+    TableResult result;
+};
+constexpr std::size_t kKeptAnswerSlots = 32;
+std::array<KeptAnswer, kKeptAnswerSlots> keptAnswers;
+
+KeptAnswer& AnswerSlot(const TableData& d, std::uint64_t pressure, std::uint64_t temperature) {
+    std::uint64_t x = reinterpret_cast<std::uintptr_t>(&d) / alignof(TableData);
+    x ^= pressure * 0x9E3779B97F4A7C15ULL ^ temperature * 0xC2B2AE3D27D4EB4FULL;
+    return keptAnswers[(x ^ (x >> 29) ^ (x >> 47)) % kKeptAnswerSlots];
+}
+
+TableResult InterpolateAnew(const TableData& d, const TableOptions& o, double P_Pa, double t_C);
+
 }  // namespace
 
 double InRangeIndicator(double low, double x, double high) { return (low <= x && x <= high) ? 1.0 : 0.0; }
 
 TableResult InterpolateTable(const TableData& d, const TableOptions& o, double P_Pa, double t_C) {
+    const std::uint64_t pressure = std::bit_cast<std::uint64_t>(P_Pa), temperature = std::bit_cast<std::uint64_t>(t_C);
+    KeptAnswer& kept = AnswerSlot(d, pressure, temperature);
+    if (kept.data == &d && kept.pressure == pressure && kept.temperature == temperature && kept.options == o) {
+        // A repeat reads off its state as the call it repeats did.
+        if (kept.result.offState) ++OffStateTableReads;
+        return kept.result;
+    }
+    const TableResult r = InterpolateAnew(d, o, P_Pa, t_C);
+    // The slot is whole before it is marked.
+    kept.data = nullptr;
+    kept.options = o;
+    kept.pressure = pressure;
+    kept.temperature = temperature;
+    kept.result = r;
+    kept.data = &d;
+    return r;
+}
+
+namespace {
+
+TableResult InterpolateAnew(const TableData& d, const TableOptions& o, double P_Pa, double t_C) {
     TableResult r;
     const double kpaPerUnit = o.pressureFactor == 1e-5 ? 100.0 : 0.001 / o.pressureFactor;
     if (d.mP < 2 || d.mT < 2 || !d.pressures || !d.temperatures || !d.values) {
@@ -395,6 +437,8 @@ TableResult InterpolateTable(const TableData& d, const TableOptions& o, double P
     Finish(d, o, P_Pa, t_C, i, j, pc, Tc, k, r);
     return r;
 }
+
+}  // namespace
 
 void WriteRangeNote(NoteKind kind, double usedPressureKPa, double requestedPressurePa, double usedTemperatureK,
                     double requestedTemperatureC) {

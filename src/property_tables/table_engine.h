@@ -8,7 +8,8 @@
 // nested property call (the pressure edits' change handler can lead back here) cannot disturb
 // it. Nothing is allocated. The corners a cell gives at a temperature, repaired and transformed,
 // are kept for the next calls there (a humidity search reads one table at one temperature and
-// many pressures of one cell), where no repair or used-state rule reads the requested state.
+// many pressures of one cell), where no repair or used-state rule reads the requested state; the
+// answers of recent calls are kept by their state, for a call that asks for one again.
 //
 // Cell values: >= 0 a gas point, negative above -1e99 a liquid point (magnitude is the value),
 // below -1e99 (stored -2e99) a point without data.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -323,12 +324,26 @@ GasCompositionArray CheckGas() {  // 90 % CH4, 2 % N2, 2 % CO2, 5 % C2H6, 1 % C3
     return x;
 }
 
-TEST_F(MediumPropertySwitchTest, NaturalGasWithTheMolarMassCorrection) {
-    TStringGrid& grid = Form1().ViktVolprocgridfukt;
+void ClearHumidGridMolPercent(TStringGrid& grid) {
     for (int i = kMixtureFirstRow; i <= kMixtureLastRow; ++i) {
         grid.SetCell(5, i, "");
         MixtureComponentKeyword[static_cast<size_t>(i)] = "";
     }
+}
+
+// 90 % methane, 10 % a user gas of 44 g/mol (mean 18.8389 g/mol), the gas given 20 g/mol.
+void TypeMethaneAndAUserGas(TStringGrid& grid) {
+    MixtureComponentKeyword[2] = "CH4";
+    grid.SetCell(5, 2, "90");
+    MixtureComponentKeyword[3] = "GAS";
+    MixtureMolarMass[3] = 44.0;
+    grid.SetCell(5, 3, "10,0");
+    HumidGasMolarMass = 20.0;
+}
+
+TEST_F(MediumPropertySwitchTest, NaturalGasWithTheMolarMassCorrection) {
+    TStringGrid& grid = Form1().ViktVolprocgridfukt;
+    ClearHumidGridMolPercent(grid);
     double z = 0;
     const double rho = GasCompressibilityDetailed(CheckGas(), z, 5e6, 15);
     const SwitchResult plain = Switch("NGAS", 5e6, 15, 0, UserGasData{}, CheckGas());
@@ -336,20 +351,43 @@ TEST_F(MediumPropertySwitchTest, NaturalGasWithTheMolarMassCorrection) {
     EXPECT_NEAR(NaturalGasZ, 0.889291, 1e-5);
     EXPECT_EQ(GridMeanMolarMass, 0.0);
 
-    // 90 % methane, 10 % a user gas of 44 g/mol: mean 18.8389 g/mol.
-    MixtureComponentKeyword[2] = "CH4";
-    grid.SetCell(5, 2, "90");
-    MixtureComponentKeyword[3] = "GAS";
-    MixtureMolarMass[3] = 44.0;
-    grid.SetCell(5, 3, "10,0");
-    HumidGasMolarMass = 20.0;
+    TypeMethaneAndAUserGas(grid);
     const SwitchResult corrected = Switch("NGAS", 5e6, 15, 0, UserGasData{}, CheckGas());
     EXPECT_NEAR(GridMeanMolarMass, 0.9 * 16.043 + 0.1 * 44.0, 1e-9);
     EXPECT_NEAR(corrected.density, rho * 20.0 / GridMeanMolarMass, 1e-9);
-    for (int i = kMixtureFirstRow; i <= kMixtureLastRow; ++i) {
-        grid.SetCell(5, i, "");
-        MixtureComponentKeyword[static_cast<size_t>(i)] = "";
+    ClearHumidGridMolPercent(grid);
+}
+
+// A line walk asks for natural gas's state at every trial of its searches: its grid is read once
+// per edit, and its mean molar mass follows every edit, keyword and molar mass of a user's gas.
+TEST_F(MediumPropertySwitchTest, NaturalGasReadsItsGridOncePerEdit) {
+    TStringGrid& grid = Form1().ViktVolprocgridfukt;
+    ClearHumidGridMolPercent(grid);
+    TypeMethaneAndAUserGas(grid);
+    double z = 0;
+    const double rho = GasCompressibilityDetailed(CheckGas(), z, 5e6, 15);
+    struct Case {
+        const char* what;
+        void (*change)(TStringGrid&);
+        double mean;  // g/mol: methane 16.043, nitrogen 28.013
+    };
+    const Case cases[] = {
+        {"as typed", [](TStringGrid&) {}, 0.9 * 16.043 + 0.1 * 44.0},
+        {"the user's gas at 30 g/mol", [](TStringGrid&) { MixtureMolarMass[3] = 30.0; }, 0.9 * 16.043 + 0.1 * 30.0},
+        {"nitrogen for methane", [](TStringGrid&) { MixtureComponentKeyword[2] = "N2"; }, 0.9 * 28.013 + 0.1 * 30.0},
+        {"80 % nitrogen", [](TStringGrid& g) { g.SetCell(5, 2, "80"); }, 0.8 * 28.013 + 0.1 * 30.0},
+    };
+    for (const Case& c : cases) {
+        c.change(grid);
+        const std::uint64_t reads = grid.CellReads();
+        for (int i = 0; i < 100; ++i) {
+            const SwitchResult s = Switch("NGAS", 5e6, 15, 0, UserGasData{}, CheckGas());
+            EXPECT_NEAR(GridMeanMolarMass, c.mean, 2e-3) << c.what;
+            EXPECT_NEAR(s.density, rho * 20.0 / GridMeanMolarMass, 1e-9) << c.what;
+        }
+        EXPECT_LE(grid.CellReads() - reads, 10u) << c.what;
     }
+    ClearHumidGridMolPercent(grid);
 }
 
 TEST_F(MediumPropertySwitchTest, HumidityIsAddedToEveryGasRow) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/string_grid.h"
 #include "media/property_work.h"
 #include "pressure_loss/line_walk.h"
 #include "sweep/slow_line_runs.h"
@@ -240,6 +241,25 @@ TEST_F(SettlingWalks, ALineRunWalksOnceWhereTheListingChangesNothingAWalkReads) 
         const std::uint64_t walkWork = PropertyWork - before;
         EXPECT_LT(runWork, walkWork + walkWork / 2) << medium;
     }
+}
+
+// Humid natural gas at 400 degC and 25 MPa through the cone, the expansion and the tee at 100 t/h:
+// beyond the methane tables, its walk evaluates thousands of states, each of which read the
+// composition grid for the gas's molar mass (at 350 degC and 300 t/h half a million reads a Run). It
+// reads the grid once per edit now, and prints what the steam-laden stream gives (the steam line
+// ends at 394.89 degC).
+TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
+    Start();
+    ASSERT_TRUE(sweep::PrepareSlowLineRun(sweep::CensusLine("natural gas", "Naturgas", "Relfukt", "100", "400", "25000",
+                                                            "100000", sweep::kConeExpansionTee)));
+    const TStringGrid& grid = Form1().ViktVolprocgridfukt;
+    const std::uint64_t reads = grid.CellReads();
+    Click("Runbutton");
+    const std::vector<std::string> report = NewestReport();
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1118.8");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "395.06");
+    // The Run's own reading of the grid, for its input and its report, takes a few hundred.
+    EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
 
 }  // namespace
