@@ -119,6 +119,12 @@ private:
     double ceiling_ = 0.0;
 };
 
+// Whether a trial's value x meets the target within the search's tolerance.
+bool MeetsTarget(double x, double target) { return std::fabs(x - target) / target < kHumiditySearchTolerance; }
+
+// Whether a march goes on past the trial x: it stays short of the target, not within reach of it.
+bool StaysShort(double x, double target) { return x <= target && !MeetsTarget(x, target); }
+
 // What a step search tells the trials it runs on: where its march turns back, the probes of its
 // gallop (trials the march itself would not all make), and the window ends that the march would
 // have evaluated, where the gallop knows them.
@@ -168,8 +174,6 @@ private:
         double s, x;
     };
 
-    bool Within(double x) const { return std::fabs(x - target_) / target_ < kHumiditySearchTolerance; }
-
     std::optional<double> Steered(double s) const {
         if (below_ && s <= below_->s) return below_->x;
         if (above_ && s >= above_->s) return above_->x;
@@ -184,7 +188,7 @@ private:
     }
 
     void Record(double s, double x) {
-        if (Within(x) || std::isnan(x)) return;
+        if (MeetsTarget(x, target_) || std::isnan(x)) return;
         if (x <= target_) {
             if (!below_ || s > below_->s) below_ = Point{s, x};
         } else if (!above_ || s < above_->s) {
@@ -248,10 +252,6 @@ private:
     int evaluations_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // The first step of a step search, which its march keeps.
 constexpr double kMarchStep = 50.0;
 
@@ -288,7 +288,7 @@ public:
         if (span <= 1) return std::nullopt;
         const std::optional<double> end = At(s, span);
         if (!end || *end < x) return Stop();
-        if (Marches(*end)) {
+        if (StaysShort(*end, target_)) {
             if (!Keeps(window, x, std::min(gain, (*end - x) / span) / kGainShare, window + span)) return Stop();
             span_ *= 2;
             return Made(Position(s, span), *end, span, span);
@@ -300,7 +300,7 @@ public:
             const int mid = (lo + hi) / 2;
             const std::optional<double> at = At(s, mid);
             if (!at || *at < xlo || *at > xhi) return Stop();
-            if (Marches(*at)) {
+            if (StaysShort(*at, target_)) {
                 meanGain = std::min(meanGain, (*at - xlo) / (mid - lo));
                 lo = mid;
                 xlo = *at;
@@ -324,17 +324,13 @@ public:
     std::optional<Leap> FirstWindowEnd(double s, double x, int trials) {
         const double end = Position(s, trials, kMarchStep);
         const std::optional<double> at = Probe(end);
-        if (!at || *at < x || !Marches(*at)) return std::nullopt;
+        if (!at || *at < x || !StaysShort(*at, target_)) return std::nullopt;
         return Made(end, *at, 0, trials);
     }
 
 private:
     // A window's gain is taken as at least this share of the mean gain of its span.
     static constexpr double kGainShare = 1000.0;
-
-    bool Marches(double x) const {
-        return x <= target_ && !(std::fabs(x - target_) / target_ < kHumiditySearchTolerance);
-    }
 
     // Whether every window after `window` up to `last` (or the last judged before the bound)
     // keeps the march going with a gain of at least `gain` from x on.
@@ -408,7 +404,6 @@ std::optional<double> StepSearch(double target, double s0, const std::function<s
     double windowStart = 0.0, windowGain = 0.0;
     int failedAt = 0;
     MarchGallop gallop(target, f, calls, observer);
-    auto within = [&](double value) { return std::fabs(value - target) / target < kHumiditySearchTolerance; };
     for (;;) {
         if (x > target && step > 0.0) step = -step / 2.0;
         if (x <= target && step <= 0.0) step = -step / 2.0;
@@ -436,7 +431,7 @@ std::optional<double> StepSearch(double target, double s0, const std::function<s
                     if (evaluations) *evaluations = calls;
                     return std::nullopt;
                 }
-                if (*trial <= target && !within(*trial)) {
+                if (StaysShort(*trial, target)) {
                     s = leap;
                     count += kHumidityMarchWindow;
                     leapt = true;
@@ -462,7 +457,7 @@ std::optional<double> StepSearch(double target, double s0, const std::function<s
             return std::nullopt;
         }
         x = *trial;
-        if (count > kHumiditySearchMaxEvaluations || within(x)) break;
+        if (count > kHumiditySearchMaxEvaluations || MeetsTarget(x, target)) break;
         if (galloped) {
             // Every window of the span was judged with the gallop.
             windowStart = x;

@@ -92,10 +92,11 @@ double HeliumDensity(double P, double t) { return ArgonDensityPT(P, t) * kHelium
 // Helium's density and viscosity come from argon's tables; its heat capacities are its own,
 // those of a monatomic ideal gas: cp = 5/2 R/M and cv = 3/2 R/M, about 5193 and 3116 J/(kg K),
 // ten times argon's.
+double HeliumCp(double, double) { return 2.5 * kGasConstantPerKmol / kHeliumMolarMass; }
 DryGas HeliumGas(double P, double t) {
     DryGas g = ArgonGas(P, t);
     g.density = HeliumDensity(P, t);
-    g.cp = 2.5 * kGasConstantPerKmol / kHeliumMolarMass;
+    g.cp = HeliumCp(P, t);
     g.cv = 1.5 * kGasConstantPerKmol / kHeliumMolarMass;
     return g;
 }
@@ -115,25 +116,27 @@ DryGas OzoneGas(double P, double t) {
 }
 
 // A liquefied gas: its saturation-state function, its gas tables (and the density of them
-// alone, for the humidity searches), its mixing weight.
+// alone, for the humidity searches, and the cp alone, for a dry part beyond its enthalpy table),
+// its mixing weight.
 struct LiquefiedGas {
     std::string_view keyword;
     SaturationState saturation;
     GasAtState gas;
     double (*gasDensity)(double P, double t);
+    double (*gasCp)(double P, double t);
     double weight;
     double saturationDensityFactor;
 };
 
 // clang-format off
 const LiquefiedGas kLiquefiedGases[] = {
-    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, 70.4, 1.0},
-    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, 77.6, 1.0},
-    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, 8.19, 1.0},
-    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, 77.6, kHeliumOverArgon},
-    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, 59.481, 1.0},
-    {kMediumCarbonDioxide, CarbonDioxideSaturationStateT, CarbonDioxideGas, CarbonDioxideDensityPT, 115.7, 1.0},
-    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, 111.937, 1.0},
+    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, OxygenCpPT, 70.4, 1.0},
+    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, ArgonCpPT, 77.6, 1.0},
+    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, HydrogenCpPT, 8.19, 1.0},
+    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, HeliumCp, 77.6, kHeliumOverArgon},
+    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, NitrogenCpPT, 59.481, 1.0},
+    {kMediumCarbonDioxide, CarbonDioxideSaturationStateT, CarbonDioxideGas, CarbonDioxideDensityPT, CarbonDioxideCpPT, 115.7, 1.0},
+    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, CarbonDioxideCpPT, 111.937, 1.0},
 };
 // clang-format on
 
@@ -342,13 +345,7 @@ double DryGasCpPT(const std::string& k, double P, double t) {
     if (k == kMediumMethane || k == kMediumEthane || k == kMediumNaturalGas) return MethaneCpPT(P, t);
     if (k == kMediumCarbonMonoxide) return CarbonMonoxideCpPT(P, t);
     if (k == kMediumPropane || k == kMediumButane || k == kMediumPentane) return PropaneCpPT(P, t);
-    // The liquefied gases' cp alone, as their gas functions take it.
-    if (k == kMediumOxygen) return OxygenCpPT(P, t);
-    if (k == kMediumArgon) return ArgonCpPT(P, t);
-    if (k == kMediumHydrogen) return HydrogenCpPT(P, t);
-    if (k == kMediumNitrogen) return NitrogenCpPT(P, t);
-    if (k == kMediumCarbonDioxide || k == kMediumOzone) return CarbonDioxideCpPT(P, t);
-    if (const LiquefiedGas* m = FindLiquefiedGas(k)) return m->gas(P, t).cp;
+    if (const LiquefiedGas* m = FindLiquefiedGas(k)) return m->gasCp(P, t);
     return std::numeric_limits<double>::quiet_NaN();
 }
 

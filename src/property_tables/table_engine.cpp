@@ -208,14 +208,14 @@ void Interpolate(const TableData& d, const TableOptions& o, int i, int j, double
     }
 }
 
-// The corners of a cell at a clamped temperature as the repairs and transforms left them, with
-// the column and temperature the column skip moved to. Kept by table, options, cell and the bits
-// of the clamped temperature, in slots picked by the cell.
 // Which rows of a cell, low and high pressure, give one value at every temperature.
 struct FlatRows {
     bool low = false, high = false;
 };
 
+// The corners of a cell at a clamped temperature as the repairs and transforms left them, with
+// the column and temperature the column skip moved to. Kept by table, options, cell and the bits
+// of the clamped temperature, in slots picked by the cell.
 struct KeptCorners {
     const TableData* data = nullptr;
     TableOptions options;
