@@ -117,9 +117,9 @@ bool ReadsLeanAlike(const std::string& medium);
 // previous evaluation again (to its last two binary digits) has clamped the state; its enthalpy
 // is continued with cp from the inlet. A humid gas's enthalpy weighs its dry part's table with
 // the vapour, whose share moves the whole also where that table is clamped (humid hydrogen beyond
-// its table's 500 K would take hundreds of kelvins for a few joules): its dry part giving the same
-// enthalpy at another temperature is clamped as well. (At the same temperature it may be a table
-// that does not change with the pressure.)
+// its table's 500 K would take hundreds of kelvins for a few joules): where the state finds its
+// dry part's table clamped, that part goes on with its own cp from the inlet at every trial, so
+// that the balance is one function of the temperature whatever the order of its evaluations.
 class StreamEnergy {
 public:
     StreamEnergy(const std::string& medium, double massFlow, double area, double inletTemperature)
@@ -138,7 +138,7 @@ public:
     void SetInlet(const LineMediumProperties& inlet) {
         inletEnthalpy_ = inlet.enthalpy;
         inletDryPart_ = inlet.dryPartEnthalpy;
-        last_ = {inlet.enthalpy, inlet.dryEnthalpy, inletTemperature_};
+        lastEnthalpy_ = inlet.enthalpy;
     }
     // With the velocity given instead of computed from the density.
     double AtVelocity(double pressure, double temperature, double velocity) {
@@ -166,26 +166,27 @@ private:
         metBeyond_ = metBeyond_ || reach.balanceBeyond;
         density_ = m.density;
         double h = m.enthalpy;
-        const bool whole = Same(h, last_.enthalpy);
-        if (whole || (Same(m.dryEnthalpy, last_.dryEnthalpy) && temperature != last_.temperature)) {
+        if (m.dryPartClamped && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
+            // Only the dry part's table is clamped: that part goes on with its own cp from the
+            // inlet, as the dry gas does, and the vapour keeps its enthalpy (where the vapour
+            // outweighs the gas, the mixture's cp would carry the steam's steep changes off).
+            const double dryCp = DryPartCp(pressure, temperature);
+            if (std::isfinite(dryCp))
+                return h + m.dryDensity / m.density *
+                               (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
+        }
+        // A clamped dry part with no dry part at the inlet to go on from (no vapour there) takes the
+        // whole stream on with its cp.
+        if (m.dryPartClamped || Same(h, lastEnthalpy_)) {
             lineBalanceOnCp = true;
-            const double dryCp = whole ? std::numeric_limits<double>::quiet_NaN() : DryPartCp(pressure, temperature);
-            if (std::isfinite(dryCp) && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
-                // Only the dry part's table is clamped: that part goes on with its own cp from the
-                // inlet, as the dry gas does, and the vapour keeps its enthalpy (where the vapour
-                // outweighs the gas, the mixture's cp would carry the steam's steep changes off).
-                h += m.dryDensity / m.density *
-                     (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
-            } else {
-                double cp = m.cp;
-                if (IsSteamMedium(medium_))
-                    cp = LineMediumAt(medium_, pressure, temperature).cp;
-                else if (completesOnCp_)
-                    cp = CompletedState(medium_, pressure, temperature).cp;
-                h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
-            }
+            double cp = m.cp;
+            if (IsSteamMedium(medium_))
+                cp = LineMediumAt(medium_, pressure, temperature).cp;
+            else if (completesOnCp_)
+                cp = CompletedState(medium_, pressure, temperature).cp;
+            h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
         } else {
-            last_ = {m.enthalpy, m.dryEnthalpy, temperature};
+            lastEnthalpy_ = m.enthalpy;
         }
         return h;
     }
@@ -202,10 +203,8 @@ private:
     double inletEnthalpy_ = 0.0, density_ = 0.0;
     double inletDryPart_ = std::numeric_limits<double>::quiet_NaN();
     bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
-    // The last evaluation's enthalpy, its dry part's (NaN but for a humid gas) and temperature.
-    struct {
-        double enthalpy, dryEnthalpy, temperature;
-    } last_{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), 0.0};
+    // The enthalpy of the last evaluation read as it stands.
+    double lastEnthalpy_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 double RelativeDifference(double a, double b) {
@@ -679,6 +678,23 @@ bool Keepable(const std::string& medium) {
 
 bool StateBeyondTables(const std::string& medium, double pressure, double temperature);
 
+// Whether the medium's enthalpy table gives h, its enthalpy at (pressure, temperature), also a
+// hundredth of a kelvin either side: the state is clamped to the table's edge in temperature. The
+// reads leave no trace.
+bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h) {
+    constexpr double kSideK = 0.01;
+    const std::uint64_t offState = OffStateEnthalpyReads, work = PropertyWork;
+    PropertyLabelTexts labels = LivePropertyLabelTexts();
+    bool clamped = false;
+    for (const double side : {-kSideK, kSideK})
+        clamped = clamped || std::fabs(MediumEnthalpyPT(medium, pressure, temperature + side) - h) <=
+                                 kSameEnthalpyShare * std::fabs(h);
+    OffStateEnthalpyReads = offState;
+    PropertyWork = work;
+    RestoreLivePropertyLabels(labels);
+    return clamped;
+}
+
 // The state at (pressure, temperature). With `knownRelative`, the relative humidity it was found to
 // have before (a humidity given as another measure is then not searched again); `foundRelative`
 // receives the one it has.
@@ -703,9 +719,10 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     m.vapourDensity = vapour;
     if (HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium) && dry > 0.0 && density != dry) {
         // Only beyond its tables is the dry part's enthalpy clamped.
-        if (StateBeyondTables(medium, p, t)) m.dryEnthalpy = MediumEnthalpyPT(medium, p, t);
+        const bool beyond = StateBeyondTables(medium, p, t);
         // Last, as the state's own weighing read it last: its range note stands as that left it.
         m.dryPartEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
+        m.dryPartClamped = beyond && ClampedInTemperature(medium, p - vapourPressure, t, m.dryPartEnthalpy);
     }
     return m;
 }
@@ -749,7 +766,10 @@ LineMediumProperties NotedMediumAt(const std::string& medium, double pressure, d
     const std::uint64_t offState = OffStateEnthalpyReads;
     const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, lean, nullptr, foundRelative);
     reach.beyond = StateBeyondTables(medium, pressure, temperature);
-    reach.balanceBeyond = reach.beyond && BalanceBeyondTables(medium, OffStateEnthalpyReads != offState);
+    // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
+    // with its cp.
+    reach.balanceBeyond =
+        reach.beyond && BalanceBeyondTables(medium, OffStateEnthalpyReads != offState && !m.dryPartClamped);
     MeetState(reach.beyond, balanceOnly);
     return m;
 }

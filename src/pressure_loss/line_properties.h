@@ -20,10 +20,9 @@ struct LineMediumProperties {
     double cp = 0.0;        // J/(kg K)
     double cv = 0.0;        // J/(kg K)
     double enthalpy = 0.0;  // kJ/kg
-    // kJ/kg, of a humid gas's dry part at the whole pressure, beyond the medium's tables; NaN for any
-    // other state. The trials of a temperature search share their pressure: a dry part whose table
-    // is clamped in temperature gives the same value at each.
-    double dryEnthalpy = std::numeric_limits<double>::quiet_NaN();
+    // Of a humid gas beyond the medium's tables: whether its dry part's table is clamped in
+    // temperature there (gives the same enthalpy a step either side).
+    bool dryPartClamped = false;
     // kJ/kg, of a humid gas's dry part at its own pressure, as the state's enthalpy weighs it with
     // the vapour's; NaN for any other state.
     double dryPartEnthalpy = std::numeric_limits<double>::quiet_NaN();

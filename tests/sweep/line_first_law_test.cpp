@@ -279,24 +279,32 @@ TEST(LineFirstLaw, ARefusedLineShowsNoFittingResult) {
 // the build before saw no clamp then: its balance, moved by the vapour alone, took humid carbon
 // dioxide at -40 degC and humid ammonia into the failure line (and a supersaturated carbon dioxide
 // to an outlet 80 K below the dry line's, once its walk was let settle), and heated humid hydrogen
-// behind a valve to 797 degC. A trace of vapour now leaves
-// the line the dry gas's; where steam makes up the stream (methane at 100 % and 400 degC), the
-// outlet is the steam line's.
+// behind a valve to 797 degC. The clamp then seen from one trial to the next left each search's
+// first trial read as the table stands: carbon dioxide at 100 % RH and -150 degC, which holds no
+// vapour to speak of, ended 1.7 K and 0.9 % off its dry line. A trace of vapour now leaves the line
+// the dry gas's; where steam makes up the stream (methane at 100 % and 400 degC), the outlet is
+// near the steam line's.
 TEST(LineFirstLaw, AHumidGasBeyondItsDryTableGoesOnAsItsParts) {
     struct Case {
         const char *medium, *kind, *humidity, *temperature, *pressure, *flow;
         std::vector<SlowLineFitting> fittings;
         bool steam;        // the reference is the steam line, not the dry gas's
         double dropShare;  // of the reference's drop, at most
+        double outletK;    // from the reference's outlet, at most
     };
     const std::vector<SlowLineFitting> none;
+    // Methane at 100 % RH and 400 degC is 98.7 % steam, but its dry part's share doubles within
+    // 2 K there (the vapour's pressure follows the temperature, the dry part has what is left):
+    // its searches behind the expansion meet their balances some tenths of a kelvin from the
+    // steam line's.
     const Case cases[] = {
-        {"CO2", "Relfukt", "50", "-40", "500", "10000", none, false, 0.001},
-        {"CO2", "Relfukt", "100", "-40", "500", "10000", kConeExpansionTee, false, 0.001},
-        {"H2", "Absfukt", "5", "350", "5000", "10000", kValveAndExpansion, false, 0.005},
-        {"NH3", "Absfukt", "5", "-40", "25000", "300000", kConeExpansionTee, false, 0.005},
-        {"NH3", "Spefukt", "3", "-40", "25000", "300000", none, false, 0.005},
-        {"CH4", "Relfukt", "100", "400", "25000", "100000", kConeExpansionTee, true, 0.1},
+        {"CO2", "Relfukt", "50", "-40", "500", "10000", none, false, 0.001, 0.2},
+        {"CO2", "Relfukt", "100", "-40", "500", "10000", kConeExpansionTee, false, 0.001, 0.2},
+        {"CO2", "Relfukt", "100", "-150", "5000", "100000", kConeExpansionTee, false, 0.001, 0.2},
+        {"H2", "Absfukt", "5", "350", "5000", "10000", kValveAndExpansion, false, 0.005, 0.2},
+        {"NH3", "Absfukt", "5", "-40", "25000", "300000", kConeExpansionTee, false, 0.005, 0.2},
+        {"NH3", "Spefukt", "3", "-40", "25000", "300000", none, false, 0.005, 0.2},
+        {"CH4", "Relfukt", "100", "400", "25000", "100000", kConeExpansionTee, true, 0.1, 0.4},
     };
     auto run = [](const SlowLineRun& line, double& dropKpa, double& outletC) {
         Start();
@@ -316,7 +324,7 @@ TEST(LineFirstLaw, AHumidGasBeyondItsDryTableGoesOnAsItsParts) {
         run(CensusLine(what, c.medium, c.kind, c.humidity, c.temperature, c.pressure, c.flow, c.fittings), humidDrop,
             humidOutlet);
         run(reference, drop, outlet);
-        EXPECT_NEAR(humidOutlet, outlet, 0.2) << what;
+        EXPECT_NEAR(humidOutlet, outlet, c.outletK) << what;
         EXPECT_NEAR(humidDrop, drop, c.dropShare * drop) << what;
     }
 }

@@ -48,6 +48,22 @@ std::vector<std::string> RunLine(const std::string& steps, const std::vector<swe
     return NewestReport();
 }
 
+// A census line's Run, its report and the medium-property work it spent.
+std::vector<std::string> RunCensusLine(const sweep::SlowLineRun& run, std::uint64_t& work) {
+    Start();
+    EXPECT_TRUE(sweep::PrepareSlowLineRun(run)) << run.what;
+    const std::uint64_t before = PropertyWork;
+    Click("Runbutton");
+    work = PropertyWork - before;
+    return NewestReport();
+}
+
+// A report value as it reads, without the blanks that right-align it in its column.
+std::string Shown(const std::vector<std::string>& report, const char* label) {
+    const std::string v = ReportValue(report, label);
+    return v.substr(std::min(v.find_first_not_of(' '), v.size()));
+}
+
 // 100 m of DN 100 (k 0.05 mm) from 500 kPa and 20 degC at 10 t/h, as the humid lines are timed.
 constexpr const char* kTimedLine =
     " maxflowsort>kgh abstryckantal=500 temp=20 maxflowantal=10000 matstrack=100 Dstorkallmm=100 Dstorrahetmm=0.05";
@@ -197,25 +213,46 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
     ASSERT_EQ(runs.size(), std::size(cases));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
-        Start();
-        ASSERT_TRUE(sweep::PrepareSlowLineRun(runs[i])) << runs[i].what;
-        const std::uint64_t before = PropertyWork;
-        Click("Runbutton");
-        const std::uint64_t work = PropertyWork - before;
-        const std::vector<std::string> report = NewestReport();
+        std::uint64_t work = 0;
+        const std::vector<std::string> report = RunCensusLine(runs[i], work);
         EXPECT_LE(work, c.mostWork) << runs[i].what;
         if (c.dropKpa) {
-            // The values stand right-aligned in their columns.
-            const auto value = [&](const char* label) {
-                const std::string v = ReportValue(report, label);
-                return v.substr(std::min(v.find_first_not_of(' '), v.size()));
-            };
-            EXPECT_EQ(value(kDropLabel), c.dropKpa) << runs[i].what;
-            EXPECT_EQ(value(kOutletLabel), c.outletC) << runs[i].what;
+            EXPECT_EQ(Shown(report, kDropLabel), c.dropKpa) << runs[i].what;
+            EXPECT_EQ(Shown(report, kOutletLabel), c.outletC) << runs[i].what;
         } else {
             EXPECT_TRUE(Holds(report, kLineFailure)) << runs[i].what;
             EXPECT_FALSE(Holds(report, kDropLabel)) << runs[i].what;
         }
+    }
+}
+
+// A humid gas whose dry part lies beyond that part's table goes on with the part's cp at every
+// trial, the first of a search too, as the state finds the table clamped: its balance is one rising
+// function of the temperature, searched from a few evaluations. The build before saw the clamp
+// only from one trial to the next and read each search's first trial as the table stands: its
+// searches stepped one by one towards that trial, natural gas at 100 % RH and 350 degC ended in the
+// failure line after 790 000 units (the walk without a bound printed 13 840 kPa, 293.40 degC after
+// 1.5 million), supersaturated carbon dioxide took 940 000.
+TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) {
+    struct Case {
+        sweep::SlowLineRun run;
+        const char *dropKpa, *outletC;
+        std::uint64_t mostWork;
+    };
+    const Case cases[] = {
+        {sweep::CensusLine("natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h", "Naturgas", "Relfukt", "100", "350",
+                           "25000", "300000", sweep::kConeExpansionTee),
+         "13817", "293.42", 250'000},
+        {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
+                           "10000", sweep::kConeExpansionTee),
+         "170.94", "-41.01", 200'000},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t work = 0;
+        const std::vector<std::string> report = RunCensusLine(c.run, work);
+        EXPECT_LE(work, c.mostWork) << c.run.what;
+        EXPECT_EQ(Shown(report, kDropLabel), c.dropKpa) << c.run.what;
+        EXPECT_EQ(Shown(report, kOutletLabel), c.outletC) << c.run.what;
     }
 }
 
@@ -256,8 +293,8 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1118.8");
-    EXPECT_EQ(ReportValue(report, kOutletLabel), "395.06");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.8");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.62");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
