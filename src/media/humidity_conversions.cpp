@@ -125,6 +125,13 @@ bool MeetsTarget(double x, double target) { return std::fabs(x - target) / targe
 // Whether a march goes on past the trial x: it stays short of the target, not within reach of it.
 bool StaysShort(double x, double target) { return x <= target && !MeetsTarget(x, target); }
 
+// Whether a march at x after `count` trials, gaining `gain` a window, comes within
+// kHumidityMarchMargin of the target's distance before the bound.
+bool GainReaches(double x, double target, double gain, int count) {
+    const double reach = gain * (kHumiditySearchMaxEvaluations + 1 - count) / kHumidityMarchWindow;
+    return target - x < kHumidityMarchMargin * reach;
+}
+
 // What a step search tells the trials it runs on: where its march turns back, the probes of its
 // gallop (trials the march itself would not all make), and the window ends that the march would
 // have evaluated, where the gallop knows them.
@@ -337,9 +344,7 @@ private:
     bool Keeps(int window, double x, double gain, int last) const {
         const int judged = std::min(last, kHumiditySearchMaxEvaluations / kHumidityMarchWindow - 1);
         if (judged <= window) return true;
-        const int count = judged * kHumidityMarchWindow + 1;
-        const double reach = gain * (kHumiditySearchMaxEvaluations + 1 - count) / kHumidityMarchWindow;
-        return gain > 0.0 && target_ - x < kHumidityMarchMargin * reach;
+        return gain > 0.0 && GainReaches(x, target_, gain, judged * kHumidityMarchWindow + 1);
     }
 
     // The march's own position `steps` steps on, each added as it adds them (a window at a time).
@@ -466,8 +471,7 @@ std::optional<double> StepSearch(double target, double s0, const std::function<s
             // within a million times of the target's distance: the state holds no vapour to
             // speak of, or the target is out of the measure's range. The search ends at its
             // last value, as the bound would end it.
-            const double reach = (x - windowStart) * (kHumiditySearchMaxEvaluations + 1 - count) / kHumidityMarchWindow;
-            if (!(target - x < kHumidityMarchMargin * reach)) break;
+            if (!GainReaches(x, target, x - windowStart, count)) break;
             windowGain = x - windowStart;
             windowStart = x;
         }

@@ -82,6 +82,17 @@ constexpr double kSmallestStepK = 1e-9;
 // the next: that is the same enthalpy.
 constexpr double kSameEnthalpyShare = 2 * std::numeric_limits<double>::epsilon();
 
+bool SameEnthalpy(double h, double other) { return std::fabs(other - h) <= kSameEnthalpyShare * std::fabs(h); }
+
+// Whether `enthalpyAt` gives h again `step` K to either side of its state: clamped to a table's
+// edge in temperature.
+template <class EnthalpyAt>
+bool SameEitherSide(double h, double step, const EnthalpyAt& enthalpyAt) {
+    for (const double side : {-step, step})
+        if (SameEnthalpy(h, enthalpyAt(side))) return true;
+    return false;
+}
+
 double Area(double diameter) { return kPi * diameter * diameter / 4; }
 
 // Whether the line walk under way has met a state beyond its medium's tables, and whether its
@@ -156,8 +167,6 @@ public:
     void ForgetBeyond() { metBeyond_ = false; }
 
 private:
-    static bool Same(double a, double b) { return std::fabs(a - b) <= kSameEnthalpyShare * std::fabs(a); }
-
     // The search calls this at every trial: only what the balance reads. Steam comes without
     // its cp then, and a lean state without any, which only a clamped state asks for.
     double Enthalpy(double pressure, double temperature) {
@@ -177,7 +186,7 @@ private:
         }
         // A clamped dry part with no dry part at the inlet to go on from (no vapour there) takes the
         // whole stream on with its cp.
-        if (m.dryPartClamped || Same(h, lastEnthalpy_)) {
+        if (m.dryPartClamped || SameEnthalpy(h, lastEnthalpy_)) {
             lineBalanceOnCp = true;
             double cp = m.cp;
             if (IsSteamMedium(medium_))
@@ -678,20 +687,40 @@ bool Keepable(const std::string& medium) {
 
 bool StateBeyondTables(const std::string& medium, double pressure, double temperature);
 
+// What a state's evaluation leaves behind besides its answer and the kept context: the range
+// notes, the iteration count, the work. While one lives they are put back as they were.
+class EvaluationTraces {
+public:
+    EvaluationTraces()
+        : iterations_(PropertyIterationCount),
+          iterationLimit_(PropertyIterationLimit),
+          work_(PropertyWork),
+          labels_(LivePropertyLabelTexts()) {}
+    ~EvaluationTraces() {
+        PropertyWork = work_;
+        PropertyIterationCount = iterations_;
+        PropertyIterationLimit = iterationLimit_;
+        RestoreLivePropertyLabels(labels_);
+    }
+    EvaluationTraces(const EvaluationTraces&) = delete;
+    EvaluationTraces& operator=(const EvaluationTraces&) = delete;
+
+private:
+    int iterations_, iterationLimit_;
+    std::uint64_t work_;
+    PropertyLabelTexts labels_;
+};
+
 // Whether the medium's enthalpy table gives h, its enthalpy at (pressure, temperature), also a
 // hundredth of a kelvin either side: the state is clamped to the table's edge in temperature. The
 // reads leave no trace.
 bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h) {
     constexpr double kSideK = 0.01;
-    const std::uint64_t offState = OffStateEnthalpyReads, work = PropertyWork;
-    PropertyLabelTexts labels = LivePropertyLabelTexts();
-    bool clamped = false;
-    for (const double side : {-kSideK, kSideK})
-        clamped = clamped || std::fabs(MediumEnthalpyPT(medium, pressure, temperature + side) - h) <=
-                                 kSameEnthalpyShare * std::fabs(h);
+    const EvaluationTraces traces;
+    const std::uint64_t offState = OffStateEnthalpyReads;
+    const bool clamped =
+        SameEitherSide(h, kSideK, [&](double side) { return MediumEnthalpyPT(medium, pressure, temperature + side); });
     OffStateEnthalpyReads = offState;
-    PropertyWork = work;
-    RestoreLivePropertyLabels(labels);
     return clamped;
 }
 
@@ -773,30 +802,6 @@ LineMediumProperties NotedMediumAt(const std::string& medium, double pressure, d
     MeetState(reach.beyond, balanceOnly);
     return m;
 }
-
-// What a state's evaluation leaves behind besides its answer and the kept context: the range
-// notes, the iteration count, the work. While one lives they are put back as they were.
-class EvaluationTraces {
-public:
-    EvaluationTraces()
-        : iterations_(PropertyIterationCount),
-          iterationLimit_(PropertyIterationLimit),
-          work_(PropertyWork),
-          labels_(LivePropertyLabelTexts()) {}
-    ~EvaluationTraces() {
-        PropertyWork = work_;
-        PropertyIterationCount = iterations_;
-        PropertyIterationLimit = iterationLimit_;
-        RestoreLivePropertyLabels(labels_);
-    }
-    EvaluationTraces(const EvaluationTraces&) = delete;
-    EvaluationTraces& operator=(const EvaluationTraces&) = delete;
-
-private:
-    int iterations_, iterationLimit_;
-    std::uint64_t work_;
-    PropertyLabelTexts labels_;
-};
 
 // A kept state evaluated lean, evaluated whole where it is asked for more, with the relative
 // humidity it found. The ask is the kept state's, and counts as it: what the evaluation leaves
@@ -904,12 +909,10 @@ LineMediumProperties CompletedState(const std::string& medium, double pressure, 
 // Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
 // the state was clamped to the table's edge.
 bool ClampedAt(const std::string& medium, double pressure, double temperature, double h, double step) {
-    for (const double side : {-step, step}) {
+    return SameEitherSide(h, step, [&](double side) {
         StateReach reach;
-        const double next = KeptMediumAt(medium, pressure, temperature + side, true, reach).enthalpy;
-        if (std::fabs(next - h) <= kSameEnthalpyShare * std::fabs(h)) return true;
-    }
-    return false;
+        return KeptMediumAt(medium, pressure, temperature + side, true, reach).enthalpy;
+    });
 }
 
 // A segment whose inlet lies beyond a table that was clamped there, while at the outlet pressure
