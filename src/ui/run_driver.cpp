@@ -19,6 +19,7 @@
 #include "numerics/number_text.h"
 #include "numerics/text_utils.h"
 #include "pressure_loss/fitting_catalogue.h"
+#include "pressure_loss/kept_line_states.h"
 #include "pressure_loss/line_properties.h"
 #include "pressure_loss/line_segment.h"
 #include "pressure_loss/resistance_grid_input.h"
@@ -314,7 +315,7 @@ std::string WalkStateBytes() {
 // gets the line's own failure note, as a walk that fails does.
 void RunLine(CalculationFunction function, bool possible) {
     // Both passes walk the same line through the same states.
-    const KeptLineStates kept;
+    KeptLineStates kept;
     LayoutTop = 0;
     bool failed = false;
     std::string walkedState;
@@ -326,7 +327,7 @@ void RunLine(CalculationFunction function, bool possible) {
             for (int column = 1; column <= kFittingColumnCount; ++column)
                 if (ResistanceKind[column] > 0) FittingResistanceNumber(column);
         }
-        failed = RunPressureLoss('S', LayoutTop);
+        failed = RunPressureLoss('S', LayoutTop, true, &kept);
         if (!failed) walkedState = WalkStateBytes();
         walkedLabels = LivePropertyLabelTexts();
         ShowHumidityContent();
@@ -347,7 +348,7 @@ void RunLine(CalculationFunction function, bool possible) {
         if (anew) RestoreLivePropertyLabels(walkedLabels);
         const bool walk = failed || WalkStateBytes() != walkedState;
         if (walk && anew) RestoreLivePropertyLabels(listedLabels);
-        RunPressureLoss('B', LayoutTop, walk);
+        RunPressureLoss('B', LayoutTop, walk, &kept);
     } else {
         WriteMediumStateWarnings();
         WritePressureLossFailure();
