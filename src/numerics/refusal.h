@@ -50,6 +50,9 @@ enum class RefusalReason {
     NoBorePassesFlow,
     // The line's walk.
     LineAtSpeedOfSound,
+    LineReachesSound,
+    LineChokes,
+    PocketPipeReachesSound,
     LinePressureAtZero,
     LiquidAtVapourPressure,
     WideningAboveStagnation,

@@ -18,7 +18,10 @@ struct PressureLossWalk {
 };
 
 // The walk's state is its own, made anew; `kept`, where the Run keeps its states for both its
-// walks, gives the states the walk has asked for before.
-PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr);
+// walks, gives the states the walk has asked for before. A line whose gas reaches its speed of
+// sound raises the reason LineReachesSound with where (m from the inlet); with `largestFlow`, a
+// line walk's LineChokes where walks of its own find the largest flow (kg/h) it passes from its
+// inlet state, with where and that flow.
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr, bool largestFlow = false);
 
 }  // namespace tubalyx
