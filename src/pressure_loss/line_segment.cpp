@@ -108,6 +108,12 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
     const double t = afterPipe * afterPipe - fittingZeta * rho * v * v * P;
     // Fittings that take the pressure to zero or below: the line cannot carry the flow.
     const double outlet = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
+    if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
+        // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
+        // speed of sound: no state behind them, before a widening either, holds its energy.
+        result.choked = true;
+        result.chokePosition = start + length;
+    }
     result.massFlux = g;
     result.outletVolume = outlet > 0 ? path.SpecificVolume(outlet) : 0.0;
     // The acceleration, owed or not, is no loss: the stream has it as its speed.

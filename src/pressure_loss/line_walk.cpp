@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -239,8 +241,13 @@ private:
         LineLocalTemperature = s.temperature;
         Evaluate(s, end);
         // The gas as walked against the segment's equation: what it accelerated beyond that, the
-        // next segment takes. Behind a change of cross-section or a tee the stretch ends.
-        s.owedAcceleration = gas_ && !across ? seg.massFlux * seg.massFlux * (1 / s.density - seg.outletVolume) : 0.0;
+        // next segment takes. Behind a change of cross-section or a tee the stretch ends. Beyond the
+        // tables a density may jump where a table's range ends (air at -150 degC has its table end
+        // at 1000 kPa, lower just below), and a line of little drop would take the jump as a
+        // pressure of its own: there the segments take the acceleration of their path alone.
+        s.owedAcceleration = gas_ && !across && !walk_->BeyondTables()
+                                 ? seg.massFlux * seg.massFlux * (1 / s.density - seg.outletVolume)
+                                 : 0.0;
     }
 
     // Behind a change of cross-section or a tee: the static state across the change, and the
@@ -440,6 +447,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
             end = *pass;
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
+            if (std::getenv("DEBUG86"))
+                std::fprintf(stderr, "pass n=%d drop=%.12g T=%.6f\n", n, StretchDrop, end.temperature);
             if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
             const std::uint64_t passWork = walk.Work() - workBefore;
             // The first pass's change is against the last stretch's drop: it says nothing.
