@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -57,12 +55,11 @@ constexpr int kChokedLooks = 2;
 constexpr std::uint64_t kLookShare = 10;
 // The search for the largest flow a choked line passes: its first step down from the choked flow
 // and its largest (shares of the last trial's flow), the width of its bracket (a share of the flow)
-// and its bounds on the walks and their work.
+// and its bound on the walks (that on their work is line_walk.h's).
 constexpr double kFirstTrialStep = 0.01;
 constexpr double kLargestTrialStep = 0.5;
 constexpr double kLargestFlowTolerance = 1e-4;
 constexpr int kLargestFlowWalks = 40;
-constexpr std::uint64_t kLargestFlowWork = 400000;
 
 class PhaseLetterKept {
 public:
@@ -447,8 +444,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
             end = *pass;
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
-            if (std::getenv("DEBUG86"))
-                std::fprintf(stderr, "pass n=%d drop=%.12g T=%.6f\n", n, StretchDrop, end.temperature);
+            std::fprintf(stderr, "pass n=%d drop=%.12g T=%.6f\n", n, StretchDrop, end.temperature);
             if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
             const std::uint64_t passWork = walk.Work() - workBefore;
             // The first pass's change is against the last stretch's drop: it says nothing.
@@ -530,17 +526,22 @@ struct FlowBracket {
 std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
     const std::uint64_t start = PropertyWork;
     int walks = 0;
-    auto allowed = [&] { return walks < kLargestFlowWalks && PropertyWork - start < kLargestFlowWork; };
+    std::uint64_t lastWalk = 0;
+    // A trial is begun where one more of the last one's work stays within the bound.
+    auto allowed = [&] { return walks < kLargestFlowWalks && PropertyWork - start + lastWalk <= kLargestFlowWork; };
     auto passes = [&](double flow) {
         ++walks;
+        const std::uint64_t before = PropertyWork;
         // A trial keeps the states of its own walk: a segment's end is its search's last trial.
         KeptLineStates trial;
+        bool computes = true;
         try {
             WalkLine(&trial, flow);
-            return true;
         } catch (const CalcError&) {
-            return false;
+            computes = false;
         }
+        lastWalk = PropertyWork - before;
+        return computes;
     };
     FlowBracket bracket{.chokes = chokedFlow};
     double step = kFirstTrialStep;

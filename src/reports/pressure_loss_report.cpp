@@ -1,8 +1,6 @@
 #include "reports/pressure_loss_report.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "numerics/checked.h"
@@ -61,7 +59,6 @@ bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) 
     } catch (const CalcError& e) {
         failed = true;
         refusal = e.Reason();
-        if (std::getenv("DEBUG86")) std::fprintf(stderr, "DEBUG86 %c %s\n", kind, e.what());
     }
     if (kind == 'B' && failed) {
         // The inlet state's warnings say why, where it has any, and the check that refused the

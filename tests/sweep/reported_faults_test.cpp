@@ -106,7 +106,7 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
 // Line Runs that froze the window for 1.6 to 47 s (slow_line_runs.h) end within ten times the
 // goal of a Run, in numbers or the line's failure note: the mixture at 20 K at its inlet
 // temperature (its clamped enthalpy continued with cp); humid ammonia far below its tables (3 to
-// 39 s), as the dry ammonia line (4192.2 kPa and -39.96 degC through the fittings, 2540.2 kPa and
+// 39 s), as the dry ammonia line (4320.4 kPa and -39.96 degC through the fittings, 2574.0 kPa and
 // -40.00 degC without): its dry part's table is clamped there, and its balance, moved by the vapour
 // alone, swung by percents from doubling to doubling into the failure note (the walk without a
 // bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa); steam read at 20 K and liquid steam through
@@ -117,11 +117,11 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
     const std::string expected[] = {failed,
                                     failed,
                                     failed,
-                                    "(kPa)= 3.7441 (C)= -253.1",
+                                    "(kPa)= 3.7520 (C)= -253.1",
                                     failed,
-                                    "(kPa)= 4192.2 (C)= -39.96",
-                                    "(kPa)= 4192.2 (C)= -39.96",
-                                    "(kPa)= 2540.7 (C)= -40.01"};
+                                    "(kPa)= 4320.4 (C)= -39.96",
+                                    "(kPa)= 4320.4 (C)= -39.96",
+                                    "(kPa)= 2574.4 (C)= -40.01"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {
         const sweep::SlowLineRun& run = sweep::kSlowLineRuns[i];
@@ -169,9 +169,9 @@ TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints
     ASSERT_TRUE(sweep::PrepareSlowLineRun(run));
     EXPECT_LT(TimedClick("Runbutton"), HangBound(kRunHangSeconds));
     const std::vector<std::string> report = NewestReport();
-    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 92.242",
-                             "Pressurereduction_____________(% of inletpressure)= 13.177",
-                             "Pressureloss (irreversible)__________________(kPa)= 86.299",
+    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 92.414",
+                             "Pressurereduction_____________(% of inletpressure)= 13.202",
+                             "Pressureloss (irreversible)__________________(kPa)= 86.310",
                              "Outlettemperature______________________________(C)= 24.764"})
         EXPECT_TRUE(Holds(report, line)) << line;
 }
