@@ -444,7 +444,6 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
             end = *pass;
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
-            std::fprintf(stderr, "pass n=%d drop=%.12g T=%.6f\n", n, StretchDrop, end.temperature);
             if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
             const std::uint64_t passWork = walk.Work() - workBefore;
             // The first pass's change is against the last stretch's drop: it says nothing.

@@ -16,7 +16,7 @@ class KeptLineStates;
 
 // The work (media/property_work.h) the search for the largest flow of a line that chokes spends at
 // most on its walks: a walk of a humid gas near its choke takes up to some 100 000 units.
-inline constexpr std::uint64_t kLargestFlowWork = 400000;
+inline constexpr std::uint64_t kLargestFlowWork = 250000;
 
 struct PressureLossWalk {
     int stretches = 0;     // stretches walked

@@ -203,7 +203,8 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // Their gas's acceleration taken, the humid methane, nitrogen and air, carbon dioxide and hydrogen at
 // 5 g/m3 reach their speed of sound in the narrowed pipe or at the expansion behind it (the build
 // before printed carbon dioxide at 12 338 kPa and 297.91 degC, hydrogen at 12 857 kPa and 20.247
-// degC); a line that chokes searches the largest flow it passes within its own bound.
+// degC); a line that chokes walks again to its choke and searches the largest flow it passes within
+// that search's own bound.
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -211,15 +212,15 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         std::uint64_t mostWork;
     };
     const Case cases[] = {
-        {nullptr, nullptr, 10'000},                      // G, 350 degC, 25 MPa, 300 t/h: no state on its way down
-        {nullptr, nullptr, 400'000 + kLargestFlowWork},  // G, 325 degC, 27.5 MPa, 350 t/h
-        {nullptr, nullptr, 60'000},                      // G, 362.5 degC, 23.75 MPa, 300 t/h
-        {nullptr, nullptr, 100'000 + kLargestFlowWork},  // methane, 3 g/kg, 400 degC
-        {nullptr, nullptr, 120'000 + kLargestFlowWork},  // nitrogen, 100 % RH
-        {nullptr, nullptr, 120'000 + kLargestFlowWork},  // air, 100 % RH
-        {"0.8792", "349.99", 60'000},                    // G at 3 t/h: its temperature stays
-        {nullptr, nullptr, 400'000 + kLargestFlowWork},  // carbon dioxide, 100 % RH
-        {nullptr, nullptr, 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
+        {nullptr, nullptr, 10'000},                          // G, 350 degC, 25 MPa, 300 t/h: no state on its way down
+        {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // G, 325 degC, 27.5 MPa, 350 t/h
+        {nullptr, nullptr, 60'000},                          // G, 362.5 degC, 23.75 MPa, 300 t/h
+        {nullptr, nullptr, 2 * 100'000 + kLargestFlowWork},  // methane, 3 g/kg, 400 degC
+        {nullptr, nullptr, 2 * 120'000 + kLargestFlowWork},  // nitrogen, 100 % RH
+        {nullptr, nullptr, 2 * 120'000 + kLargestFlowWork},  // air, 100 % RH
+        {"0.8792", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
+        {nullptr, nullptr, 2 * 400'000 + kLargestFlowWork},  // carbon dioxide, 100 % RH
+        {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
         {"9877.8", "-39.35", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds, each state's march to its bound
         {"691.11", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line
     };
@@ -257,7 +258,7 @@ TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) 
     const Case cases[] = {
         {sweep::CensusLine("natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h", "Naturgas", "Relfukt", "100", "350",
                            "25000", "300000", sweep::kConeExpansionTee),
-         nullptr, nullptr, 250'000 + kLargestFlowWork},
+         nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
          "187.01", "-41.20", 200'000},
