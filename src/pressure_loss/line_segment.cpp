@@ -196,8 +196,8 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
         afterFriction = GasOutlet(state, result.zetaSum - PipeSegmentZeta, s, l, result);
     } else {
         afterFriction = P - result.zetaSum * rho * 0.5 * v * v;
-        result.frictionDrop = CheckFinite(P - afterFriction, "line pressure drop is no number");
     }
+    if (!gas) result.frictionDrop = CheckFinite(P - afterFriction, "line pressure drop is no number");
     result.drop = CheckFinite(P - (afterFriction - kGravity * (rho - kAirDensity) * heightTotal),
                               "line pressure drop is no number");
     return result;

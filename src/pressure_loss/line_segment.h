@@ -1,12 +1,13 @@
 #pragma once
 // The pressure drop of one segment of a pipe line: the pipe's friction, the fittings that
 // lie in the segment and the hydrostatic term of the height rows, for liquids and gases.
-// A gas takes its fittings' losses at the segment's inlet state, P'^2 = P^2 - zeta rho v^2 P as
-// the grid shows them, then the pipe's friction and its own acceleration as its pressure falls,
-// by the momentum balance along its path (gas_momentum.h): the isothermal path in the isothermal
-// mode, the adiabatic one otherwise. A pipe the gas cannot pass below its speed of sound chokes:
-// the segment says where. Faults raise CalcError (a zero flow or density, a height row of length
-// 0 with a rise, a valve cell that is no number); the grid keeps what was written.
+// A gas takes the pipe's friction and its own acceleration as its pressure falls by the momentum
+// balance along its path from the segment's inlet state (gas_momentum.h): the isothermal path in
+// the isothermal mode, the adiabatic one otherwise; then its fittings' losses at the segment's end
+// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet.
+// A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
+// CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
+// number); the grid keeps what was written.
 #include <string>
 
 namespace tubalyx {
@@ -33,8 +34,8 @@ struct LineSegmentLoss {
     double zetaSum = 0.0;  // the fittings' zeta and the pipe's lambda l / D
     double rise = 0.0;     // m, rise of the height row in the segment (the last one found)
     int lastFitting = -1;  // column of the last fitting of kinds 30-34, 50, 60-64, 70-73; -1 none
-    double frictionDrop =
-        0.0;  // Pa, the friction's and fittings' drop: neither the hydrostatic term nor a gas's acceleration
+    // Pa, the friction's and the fittings' drop: neither the hydrostatic term nor a gas's acceleration.
+    double frictionDrop = 0.0;
     bool holdsFitting = false;  // a fitting's loss is in the drop (a height row's term is not)
     // A gas: where the segment chokes, the gas reaching its speed of sound, how far from the line's
     // inlet (m; the drop is that down to the sonic pressure); the mass flux and the specific volume
