@@ -78,9 +78,8 @@ LineMediumProperties LineStateAt(const std::string& medium, double pressure, dou
 // Whether the line takes the medium's states as an incompressible liquid's: every liquid but
 // water, whose equations give its density and enthalpy at its pressure, and propane's liquid,
 // whose table does. Its static pressure behind a change of cross-section follows from Bernoulli
-// at its density, its temperature the same; its outlet temperature from the liquid's energy
-// balance (LiquidOutletTemperature, stream_energy.h), but where its saturated liquid's table
-// gives an enthalpy (FullSaturationTable), which the balance reads.
+// at its density, its temperature the same; its temperature stays along the line, but where its
+// saturated liquid's table gives an enthalpy (FullSaturationTable), which the energy balance reads.
 bool IncompressibleLiquid(const std::string& medium);
 
 // The liquefied gases whose saturation tables hold both sides of the line with their enthalpy and

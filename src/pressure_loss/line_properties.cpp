@@ -134,11 +134,10 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
 void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double& temperature, int segments,
                           double massFlow, double diameter, double inletPressure, double inletTemperature, double rise,
                           double outletPressure, bool holdsFitting) {
+    // A liquid whose states give no enthalpy (FullSaturationTable, line_medium.h) gives no cp
+    // either: it keeps its temperature, which its friction moves by thousandths of a kelvin.
     if (IncompressibleLiquid(medium) && !FullSaturationTable(medium)) {
-        const LineMediumProperties m = LineStateAt(walk, medium, inletPressure, inletTemperature);
-        temperature = CheckFinite(
-            LiquidOutletTemperature(inletTemperature, m.cp, m.density, inletPressure - outletPressure, rise),
-            "outlet temperature is no number");
+        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
         return;
     }
     // No drop and no rise: nothing changes the stream's energy, the outlet is at the inlet's

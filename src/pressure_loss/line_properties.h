@@ -46,8 +46,7 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
 // segments); with neither drop nor rise the temperature is the inlet's, unsearched, and so where
 // the inlet lies beyond a table clamped there and the outlet pressure falls on the table's other
 // side. A table that returns the same enthalpy twice (the state was clamped) is continued with
-// cp. An incompressible liquid whose state gives no enthalpy takes the liquid's energy balance
-// (LiquidOutletTemperature), without a cp the inlet temperature.
+// cp. An incompressible liquid whose states give no enthalpy (nor cp) keeps the inlet temperature.
 void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double& temperature, int segments,
                           double massFlow, double diameter, double inletPressure, double inletTemperature, double rise,
                           double outletPressure, bool holdsFitting = false);

@@ -75,16 +75,6 @@ private:
     double lastEnthalpy_ = std::numeric_limits<double>::quiet_NaN();
 };
 
-// The outlet temperature (degC) of an adiabatic incompressible liquid from `inletTemperature`
-// whose static pressure falls by `drop` Pa over a rise of `rise` m at one velocity: what friction
-// takes of the drop warms it, cp (T2 - T1) = drop / rho - g rise (J/kg; the drop's share
-// rho g rise is the work of lifting it, no heat). Water warms by 0.24 K for 1 MPa of friction.
-// Where no cp is at hand (0), the inlet temperature.
-inline double LiquidOutletTemperature(double inletTemperature, double cp, double density, double drop, double rise) {
-    if (!(cp > 0.0)) return inletTemperature;
-    return inletTemperature + CheckedDiv(CheckedDiv(drop, density) - kStandardGravity * rise, cp);
-}
-
 // A segment whose inlet lies beyond a table that was clamped there, while at the outlet pressure
 // the table is not clamped and its enthalpy at the same temperature lies more than a kelvin's
 // worth (cp times 1 K) away (air at -150 degC: its table ends at -123 degC at 1000 kPa, lower
