@@ -5,10 +5,16 @@
 
 namespace tubalyx {
 
+struct LiquidRegion;
+
 double CarbonDioxideDensityPT(double P, double t);    // kg/m3
 double CarbonDioxideViscosityPT(double P, double t);  // Pa s
 double CarbonDioxideEnthalpyPT(double P, double t);   // kJ/kg
 double CarbonDioxideCpPT(double P, double t);         // J/(kg K)
 double CarbonDioxideCvPT(double P, double t);         // J/(kg K): cp - 8314 / 44.01
+
+// The liquid's density and viscosity above its saturation pressure (property_tables/liquid_region.h).
+extern const LiquidRegion kCarbonDioxideLiquidDensity;
+extern const LiquidRegion kCarbonDioxideLiquidViscosity;
 
 }  // namespace tubalyx
