@@ -1,7 +1,8 @@
 #pragma once
 // Carbon dioxide ("CO2") properties over pressure (Pa absolute) and temperature (degC); the
 // viscosity and heat capacities also serve ozone. Liquid states read the compressibility of
-// the first gaseous column to their right: liquid CO2 belongs to the saturation states.
+// the first gaseous column to their right: liquid CO2 belongs to the saturation states and to
+// the liquid regions below.
 
 namespace tubalyx {
 
