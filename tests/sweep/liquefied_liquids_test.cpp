@@ -237,8 +237,9 @@ TEST(LiquefiedLiquids, TheBoilingLiquidsValveChokesAtItsOwnPressure) {
         const std::vector<std::string> report =
             ReportOf(std::string("Ventiler1 ") + v.medium + " " + v.pick + " temp=" + v.temperature + duty);
         const double p1 = 0.01 * ReportNumber(report, "Static Pressure______________________________(kPa)= ");
-        const double ff = 0.96 - 0.28 * std::sqrt(p1 / v.pcBar);
-        const double iec = 3 / std::sqrt(ReportNumber(report, kDensity) / 1000 * (p1 - ff * p1));
+        const double pv = p1, fl = 1, ff = 0.96 - 0.28 * std::sqrt(pv / v.pcBar);
+        ASSERT_GT(p1 - 0.1, fl * fl * (p1 - ff * pv)) << v.medium;  // the drop chokes
+        const double iec = 3 / (fl * std::sqrt(ReportNumber(report, kDensity) / 1000 * (p1 - ff * pv)));
         EXPECT_NEAR(ReportNumber(report, kv), iec, 0.005 * iec) << v.medium;
         EXPECT_TRUE(Holds(report, "        CRITICAL FLOW!")) << v.medium;
         const std::string typed = std::string("Ventiler1 ") + v.medium + " temp=" + v.temperature +
