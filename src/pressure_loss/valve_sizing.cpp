@@ -184,7 +184,11 @@ ValveSaturationPressures ValveSaturationPressuresBar(const std::string& medium, 
     if (medium == kMediumWater || medium == kMediumWaterMas)
         return {kPaToBar * WaterSaturationPressure(temperatureC), kWaterCriticalPressureBar};
     if (medium == kMediumLiquid) return {kPaToBar * vapourPressurePa, kPaToBar * liquidCriticalPressurePa};
-    if (TakenAsLiquid(medium))
+    // The boiling liquid picked on the saturation line boils at its own pressure: the saturation
+    // pressure at its temperature, as for the liquid taken from its typed state.
+    const bool boilingPick =
+        medium == MediumCode && IsLiquidPhase(PhaseLetter) && SaturationCriticalPressurePa(medium) > 0;
+    if (TakenAsLiquid(medium) || boilingPick)
         return {kPaToBar * LiquefiedGasSaturationPressurePa(medium, temperatureC),
                 kPaToBar * SaturationCriticalPressurePa(medium)};
     return {};

@@ -34,22 +34,23 @@ const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= "
 const std::string kDp = "Differential Pressure (for dp-transm,not= Pressurel(kPa)";
 
 // Each liquefied gas as its liquid: taken so (no phase picked) on the valve page (its Kv, of the
-// liquid's equation) and by the volume meter (its m3/h), its boiling liquid picked on the orifice
-// page (the bore).
+// liquid's equation) and by the volume meter (its m3/h), both at the liquid's density at its
+// pressure (nitrogen's table holds none: its saturated liquid), its boiling liquid picked on the
+// orifice page (the bore).
 struct Liquid { const char *medium, *pick, *state, *outlet, *kv, *m3h, *bore; };
 const Liquid kLiquids[] = {
     {"N2", "abstrycktext abstrycktext", "temp=-180 abstryckantal=2000", "1800", "16.569", "4.1179", "21.624"},
-    {"AR", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "13.275", "2.6432", "19.350"},
-    {"O2", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "14.492", "3.1501", "20.218"},
-    {"CO2", "abstrycktext", "temp=-20 abstryckantal=3000", "2800", "13.924", "2.9084", "19.784"},
-    {"H2", "abstrycktext", "temp=-254.5 abstryckantal=500", "300", "52.456", "41.274", "38.483"},
+    {"AR", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "13.205", "2.6154", "19.350"},
+    {"O2", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "14.420", "3.1190", "20.218"},
+    {"CO2", "abstrycktext", "temp=-20 abstryckantal=3000", "2800", "13.892", "2.8948", "19.784"},
+    {"H2", "abstrycktext", "temp=-254.5 abstryckantal=500", "300", "52.346", "41.102", "38.483"},
 };
 
 // A duty and its lines: anywhere in its report, or, with `refused`, its last lines (the inputs
 // as typed, the warning of its state, the failure line) under no result.
 struct Duty { std::string steps; std::vector<std::string> lines; bool refused = false; std::vector<SlowLineFitting> fittings = {}; };
 const Duty kDuties[] = {
-    {"Ventiler1 CO2 temp=20 abstryckantal=6000 Dstorkallmm=100 Ventilkallmm=100 maxflowantal=20 difftryckmaxantal=5800", {"Flow factor Kv__________________________________()= 16.097"}},
+    {"Ventiler1 CO2 temp=20 abstryckantal=6000 Dstorkallmm=100 Ventilkallmm=100 maxflowantal=20 difftryckmaxantal=5800", {"Flow factor Kv__________________________________()= 15.985"}},
     {"Tryckf Naturgas temp=10 abstryckantal=103 Dstorkallmm=50 matstrack=30 maxflowsort>kgh maxflowantal=5",
      {kDrop + "-0.0758", "Outletpress. (BarA)=1.0308__________________(kPaA)= 103.08"}, false, Riser("30")},
     {"Tryckf H2 abstryckantal=200 Dstorkallmm=50 matstrack=50 maxflowsort>kgh maxflowantal=1", {kDrop + "-0.548"}, false, Riser("50")},

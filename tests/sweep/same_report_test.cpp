@@ -179,9 +179,10 @@ TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
         // The dp beside a pressure range goes back as the run read it, not one part in 1E16 off.
         {"Strypel abstryckantal=500 abstryckmaxantal=600 difftryckmaxantal=24.999999999999998", "",
          {"Differential Pressure (for dp-transm,not= Pressurel(kPa)24.999999999999998"}},
-        // A saturated liquid's drop is taken from its saturation pressure, not from 101.325 kPa.
+        // A saturated liquid's drop is taken from its saturation pressure, not from 101.325 kPa;
+        // it boils at that pressure and chokes.
         {"Ventiler1 CO2 abstrycktext temp=20 difftryckmaxantal=10 maxflowantal=3", "",
-         {"Static Pressure" + std::string(30, '_') + "(kPa)= 5736.3", "Flow factor Kv" + std::string(34, '_') + "()= 0.4512"}},
+         {"Static Pressure" + std::string(30, '_') + "(kPa)= 5736.3", "Flow factor Kv" + std::string(34, '_') + "()= 0.8417"}},
         {"RestrictionOrifice1 CO2 abstrycktext temp=20 difftryckmaxantal=10 maxflowantal=3", "",
          {"Throat diameter d cold (=20 C)" + std::string(16, '_') + "(mm)= 4.3496"}},
         // A unit box takes its own kind: no velocity for a pressure, no pressure for a flow or a
