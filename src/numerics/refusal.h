@@ -38,12 +38,14 @@ enum class RefusalReason {
     NotAPressureUnit,
     NotAFlowUnit,
     NotAViscosityUnit,
+    NoPressureUnit,
     NoViscosityUnit,
     TextIsNoNumber,
     // The medium.
     NoMediumState,
     CpNotAboveCv,
     GasConstantsMissing,
+    CompressibilityRatioZero,
     // The devices, valves and restriction orifices.
     PipeFlowAtSpeedOfSound,
     OperatingRangeUnsettled,

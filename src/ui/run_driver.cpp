@@ -213,7 +213,7 @@ using Outcome = std::optional<Refusal>;
 Outcome RefuseImpossibleState() {
     WriteMediumStateWarnings();
     reasonWritten = true;
-    return Refusal{};
+    return ImpossibleStateRefusal();
 }
 
 // A duty refused before it is calculated is listed as typed before the failure line.
@@ -268,7 +268,7 @@ PocketLine PocketLineState() {
 // pipe's gas flows at the speed of sound.
 Outcome RunPrimaryDevice() {
     CalcMediumState();
-    if (!PossibleOperatingState()) return Refusal{};
+    if (!PossibleOperatingState()) return ImpossibleStateRefusal();
     ShowHumidityContent();
     LayoutTop = 0;
     WriteInputSection();
@@ -278,7 +278,8 @@ Outcome RunPrimaryDevice() {
     RunPrimaryDeviceCalculation();
     // The dp the solve found, as the one typed, must leave a pressure behind the device where it
     // sees it, and the pipe before it carries no gas faster than sound.
-    if (!SolvedDpLeavesPressure() || !PipeFlowBelowSound(PocketFlowVelocity())) return Refusal{};
+    if (const Outcome refused = SolvedDpRefusal()) return refused;
+    if (!PipeFlowBelowSound(PocketFlowVelocity())) return PipeFlowAtSoundRefusal(PocketFlowVelocity());
     ShowHumidityContent();
     if (ThermometerStepApplies()) SetTappingState(PocketLineState());
 
@@ -573,8 +574,9 @@ void RunCalculation() {
                                                                          : NotBelowSmallest(f.Font().Size * 11 / 8));
             if (!MiniReport()) AppendReportLine(InputHeadingText());
             SetReportStyle(Bold());
-            possible = DutyIsPossible(function);
-            const Outcome refused = CalculateAndReport(function, possible ? Outcome() : Refusal{});
+            const Outcome refusedInput = RefusedInput(function);
+            possible = !refusedInput;
+            const Outcome refused = CalculateAndReport(function, refusedInput);
             inputError = refused.has_value();
             if (refused) refusal = *refused;
         } catch (const NumberTextError& e) {
