@@ -54,7 +54,7 @@ enum class RefusalReason {
     LineAtSpeedOfSound,
     LinePressureAtZero,
     LiquidAtVapourPressure,
-    WideningAboveStagnation,
+    SectionAboveStagnation,
     SectionImpassable,
     SectionStateUnsettled,
     WalkUnsettled,

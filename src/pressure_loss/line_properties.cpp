@@ -105,7 +105,7 @@ bool NoState(const std::string& medium) { return medium == kMediumLiquid; }
 
 void CheckPassable(double pressure, double temperature) {
     if (!(pressure >= kLowestPressurePa) || !(temperature >= kAbsoluteZeroCelsiusWhole))
-        throw CalcError("the flow cannot pass the cross-section");
+        throw CalcError("the flow cannot pass the cross-section", {RefusalReason::SectionImpassable});
 }
 
 // Where a state lies against its medium's tables: beyond them, as the report notes it, and beyond
@@ -1157,7 +1157,8 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
             ((std::fabs(change) >= kUnsettledInletShare * inletPressure &&
               !ShrinksWithItsSign(change, previousChange)) ||
              (grownInRow >= kGrowingInletPasses && std::fabs(change) >= kGrowingInletShare * inletPressure)))
-            throw CalcError("the state behind the cross-section does not settle");
+            throw CalcError("the state behind the cross-section does not settle",
+                            {RefusalReason::SectionStateUnsettled});
         previousChange = change;
         previousOutlet = pressure;
         p2 = CheckFinite(pressure, "state behind the cross-section is no number");
@@ -1167,7 +1168,9 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
         // settles.
         if (!LineWorkAllowsTwice(workBefore, true)) {
             // Beyond the tables, or on cp, a state its bound held before it settled is no state.
-            if (LineSettlingOnly()) throw CalcError("the state behind the cross-section does not settle");
+            if (LineSettlingOnly())
+                throw CalcError("the state behind the cross-section does not settle",
+                                {RefusalReason::SectionStateUnsettled});
             break;
         }
     }

@@ -38,9 +38,9 @@ inline constexpr LangText PipeFlowAtSpeedOfSound{"flödeshastighet i röret ({1}
 inline constexpr LangText OperatingRangeUnsettled{"sökningen över driftområdet når inget resultat", "die Suche über den Betriebsbereich erreicht kein Ergebnis", "the search over the operating range does not settle"};
 inline constexpr LangText NoBorePassesFlow{"inget hål mindre än röret släpper igenom flödet vid detta tryckfall", "keine Bohrung kleiner als das Rohr lässt den Durchfluss bei diesem Druckabfall durch", "no bore smaller than the tube passes the flow at this drop"};
 inline constexpr LangText LineAtSpeedOfSound{"flödeshastigheten i ledningen ({1}) når gasens ljudhastighet ({2})", "Strömungsgeschwindigkeit in der Leitung ({1}) erreicht die Schallgeschwindigkeit des Gases ({2})", "flow speed in the line ({1}) reaches the gas's speed of sound ({2})"};
-inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 vid {1}", "der Druck in der Leitung fällt bei {1} auf 0", "the pressure in the line falls to 0 at {1}"};
+inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 före {1}", "der Druck in der Leitung fällt vor {1} auf 0", "the pressure in the line falls to 0 before {1}"};
 inline constexpr LangText LiquidAtVapourPressure{"vätskan faller till sitt ångtryck ({2}) vid {1}", "die Flüssigkeit fällt bei {1} auf ihren Dampfdruck ({2})", "the liquid falls to its vapour pressure ({2}) at {1}"};
-inline constexpr LangText WideningAboveStagnation{"trycket efter utvidgningen vid {1} överstiger vad flödet in i den kan ge ({2})", "der Druck hinter der Erweiterung bei {1} übersteigt, was der Zustrom geben kann ({2})", "the pressure behind the widening at {1} exceeds what the flow into it can give ({2})"};
+inline constexpr LangText SectionAboveStagnation{"trycket efter areaändringen vid {1} överstiger vad flödet in i den kan ge ({2})", "der Druck hinter der Querschnittsänderung bei {1} übersteigt, was der Zustrom geben kann ({2})", "the pressure behind the change of section at {1} exceeds what the flow into it can give ({2})"};
 inline constexpr LangText SectionImpassable{"flödet kan inte passera en areaändring", "der Durchfluss kann eine Querschnittsänderung nicht passieren", "the flow cannot pass a change of section"};
 inline constexpr LangText SectionStateUnsettled{"tillståndet efter en areaändring når inget resultat", "der Zustand hinter einer Querschnittsänderung erreicht kein Ergebnis", "the state behind a change of section does not settle"};
 inline constexpr LangText WalkUnsettled{"beräkningen längs ledningen når inget resultat inom sin gräns", "die Berechnung entlang der Leitung erreicht kein Ergebnis in ihrer Schranke", "the walk does not settle within its bound"};
@@ -85,7 +85,7 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::LineAtSpeedOfSound: return &LineAtSpeedOfSound;
         case RefusalReason::LinePressureAtZero: return &LinePressureAtZero;
         case RefusalReason::LiquidAtVapourPressure: return &LiquidAtVapourPressure;
-        case RefusalReason::WideningAboveStagnation: return &WideningAboveStagnation;
+        case RefusalReason::SectionAboveStagnation: return &SectionAboveStagnation;
         case RefusalReason::SectionImpassable: return &SectionImpassable;
         case RefusalReason::SectionStateUnsettled: return &SectionStateUnsettled;
         case RefusalReason::WalkUnsettled: return &WalkUnsettled;
