@@ -119,7 +119,7 @@ struct ImpossibleInput {
     Refusal (*refusal)();
 };
 
-// The reason of a check, with the figures of the values it read.
+// The reason of a check that gives no figures.
 template <RefusalReason reason>
 Refusal Because() {
     return {reason};

@@ -9,17 +9,17 @@
 
 namespace tubalyx {
 
-// The reason of the first input shown on the page that is one of these, with its figures; none
-// where the duty can be: a pipe diameter, a typed bore or
-// segment height, a valve diameter of 0 or below; a negative length or flow, and no flow for a
-// line's pressure loss (its walk divides by the flow); an absolute pressure of 0 or below; a temperature
-// below absolute zero; on the valve and restriction-orifice pages an outlet pressure of 0 or
-// below or not below the inlet pressure, and a valve's recovery factor FL outside (0, 1]; a
-// share of a mixture's composition outside 0 to 100 %; a humidity no gas holds (a negative one,
-// a dew point below absolute zero, a vapour above the whole pressure); a saturated phase of a
-// liquefied gas beyond its triple or critical point; on the primary-device page a differential
-// pressure at or above the pressure before the device where it sees that dp; a unit box that
-// holds a unit of another quantity. A pressure box whose text no unit reads is named as such.
+// The reason, with its figures, of the first input shown on the page that is one of these; none
+// where the duty can be: a pipe diameter, a typed bore or segment height, a valve diameter of 0
+// or below; a negative length or flow, and no flow for a line's pressure loss (its walk divides
+// by the flow); an absolute pressure of 0 or below; a temperature below absolute zero; on the
+// valve and restriction-orifice pages an outlet pressure of 0 or below or not below the inlet
+// pressure, and a valve's recovery factor FL outside (0, 1]; a share of a mixture's composition
+// outside 0 to 100 %; a humidity no gas holds (a negative one, a dew point below absolute zero,
+// a vapour above the whole pressure); a saturated phase of a liquefied gas beyond its triple or
+// critical point; on the primary-device page a differential pressure at or above the pressure
+// before the device where it sees that dp; a unit box that holds a unit of another quantity. A
+// pressure of 0 whose box holds a text that no unit reads names that text.
 std::optional<Refusal> RefusedInput(CalculationFunction function);
 
 // After the primary device's calculation: none where the design dp it was sized or solved for
