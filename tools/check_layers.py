@@ -18,6 +18,9 @@ controls and routines its list below gives, includes nothing else of ui/, and no
 folders names the whole window (TForm1, Form1()): a new window access of a calculation, a
 report, the code generator or the texts is a change of a list, made on purpose.
 
+Inside src/pressure_loss/ no two units (a unit: a header and its source) include each other,
+directly or round a longer circle: each room of the line calculation stands on the ones below it.
+
 Usage: check_layers.py [repository root]. Prints each offence and exits 1 when there is one.
 """
 import os
@@ -162,6 +165,47 @@ def fence_offences(root):
     return found
 
 
+# The folders whose units may form no include circle.
+CIRCLE_FREE = ["pressure_loss"]
+
+
+def unit_of(path):
+    """The unit of a source or header: its path without the extension ("pressure_loss/x")."""
+    return os.path.splitext(path)[0]
+
+
+def circle_offences(root):
+    """Include circles among the units of each circle-free folder."""
+    found = []
+    for folder in CIRCLE_FREE:
+        edges = {}
+        for path in source_files(root, os.path.join("src", folder)):
+            unit = unit_of(path[len("src/"):])
+            targets = edges.setdefault(unit, set())
+            for kind, target in INCLUDE.findall(read(root, path)):
+                if kind == '"' and target.startswith(folder + "/") and unit_of(target) != unit:
+                    targets.add(unit_of(target))
+        # Depth-first search; a unit met again on the path closes a circle.
+        state, path = {}, []
+
+        def visit(unit):
+            state[unit] = "open"
+            path.append(unit)
+            for target in sorted(edges.get(unit, ())):
+                if state.get(target) == "open":
+                    circle = path[path.index(target):] + [target]
+                    found.append("src/" + unit + ": include circle " + " -> ".join(circle))
+                elif target not in state:
+                    visit(target)
+            path.pop()
+            state[unit] = "done"
+
+        for unit in sorted(edges):
+            if unit not in state:
+                visit(unit)
+    return found
+
+
 def offences(root):
     found = []
     for top in ("src", "app", "tests", "bench"):
@@ -173,7 +217,7 @@ def offences(root):
                     found.append(f"{path}: includes Qt <{target}> outside src/qtview/ and app/")
                 if kind == '"' and top in ("src", "app") and not allowed(folder_of(path), target):
                     found.append(f"{path}: {folder_of(path)}/ may not include \"{target}\"")
-    return found + fence_offences(root)
+    return found + fence_offences(root) + circle_offences(root)
 
 
 def main():

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "pressure_loss/fitting_catalogue.h"
 #include "pressure_loss/fitting_catalogue_data.h"
 #include "state/keywords.h"
 #include "state/medium.h"
@@ -42,11 +41,6 @@ void DrawArrow(TCanvas& canvas, const Arrow& arrow, TColor color, int width) {
 }
 
 }  // namespace
-
-void AddBranchOutflow(int column) { PlaceOrDescribeFitting(70, column); }
-void AddBranchMainFlow70(int column) { PlaceOrDescribeFitting(71, column); }
-void AddBranchInflow(int column) { PlaceOrDescribeFitting(72, column); }
-void AddBranchMainFlow72(int column) { PlaceOrDescribeFitting(73, column); }
 
 bool IsBranchKind(int kind) { return FindBranchCoefficients(kind) != nullptr; }
 

@@ -6,15 +6,10 @@
 //   71 dividing tee, the flow that goes on straight (the rest leaves through the branch)
 //   72 combining tee, the flow that enters through the branch
 //   73 combining tee, the flow that comes in straight (the rest enters through the branch)
+// Their routines of the catalogue (fitting_catalogue.h) place them with a flow share of 20 % of
+// the total flow.
 
 namespace tubalyx {
-
-// Placing (column > 0) or re-describing (column < 0), as every fitting routine; placing
-// sets the flow share to 20 % of the total flow.
-void AddBranchOutflow(int column);     // 70
-void AddBranchMainFlow70(int column);  // 71
-void AddBranchInflow(int column);      // 72
-void AddBranchMainFlow72(int column);  // 73
 
 bool IsBranchKind(int kind);
 

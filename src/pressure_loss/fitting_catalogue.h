@@ -30,6 +30,7 @@ namespace tubalyx {
     X(AddValveKv, 50)                                                                                          \
     X(AddOrificeFitting, 60) X(AddClassicalVenturiFitting, 61) X(AddShortVenturiFitting, 62)                   \
     X(AddIsa1932NozzleFitting, 63) X(AddQuarterCircleNozzleFitting, 64)                                        \
+    X(AddBranchOutflow, 70) X(AddBranchMainFlow70, 71) X(AddBranchInflow, 72) X(AddBranchMainFlow72, 73)       \
     X(AddHeightDifference, 81)
 // clang-format on
 

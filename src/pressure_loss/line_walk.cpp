@@ -16,8 +16,11 @@
 #include "numerics/checked.h"
 #include "numerics/unit_parser.h"
 #include "pressure_loss/fitting_catalogue.h"
+#include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_properties.h"
+#include "pressure_loss/line_refinement.h"
 #include "pressure_loss/line_segment.h"
+#include "pressure_loss/line_walk_state.h"
 #include "pressure_loss/valve_sizing.h"
 #include "state/flow_results.h"
 #include "state/geometry.h"
@@ -100,8 +103,9 @@ MediumStateValues WalkState(const LineMediumProperties& m, double dryDensity, do
 
 class LineWalker {
 public:
-    LineWalker()
-        : medium_(MediumCode == kMediumWetSteam ? std::string(kMediumSteam) : MediumCode),
+    explicit LineWalker(LineWalkState& walk)
+        : walk_(&walk),
+          medium_(MediumCode == kMediumWetSteam ? std::string(kMediumSteam) : MediumCode),
           liquidPhase_(IsLiquidPhase(PhaseLetter) || TakenAsLiquid(medium_)),
           gas_(IsGasMedium(medium_)),
           adiabatic_(ExpansionModeLetter != kExpansionIsothermal),
@@ -119,9 +123,9 @@ public:
     // cannot boil) into the medium state, the state's density, viscosity, kappa and velocity
     // with it.
     void Evaluate(LineFlowState& s) const {
-        const LineMediumProperties m = liquidPhase_
-                                           ? SetWalkMediumState(medium_, OperatingPressure, OperatingTemperature)
-                                           : SetWalkMediumState(medium_, s.pressure, s.temperature);
+        const LineMediumProperties m =
+            liquidPhase_ ? SetWalkMediumState(*walk_, medium_, OperatingPressure, OperatingTemperature)
+                         : SetWalkMediumState(*walk_, medium_, s.pressure, s.temperature);
         RequirePossibleState(WalkState(m, DryGasDensity, VapourPartDensity), medium_);
         s.density = m.density;
         s.viscosity = m.viscosity;
@@ -161,7 +165,7 @@ public:
                 ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
             LastPassZetaSum = seg.zetaSum;
             AfterSegment(s, seg, n);
-            if (abandonable && !LineWorkAllows(0, true)) return std::nullopt;
+            if (abandonable && !walk_->Allows(0, true)) return std::nullopt;
         }
         return s;
     }
@@ -220,8 +224,8 @@ private:
         CheckPressure(s.pressure);
         CheckLiquid(s.pressure, inletPressure, seg.frictionDrop);
         if (adiabatic_)
-            LinePropertiesOutlet(medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure, inletTemperature,
-                                 seg.rise, s.pressure, seg.holdsFitting);
+            LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure,
+                                 inletTemperature, seg.rise, s.pressure, seg.holdsFitting);
         const int r = seg.lastFitting;
         if (r >= 1 && r <= kFittingColumnCount) AcrossFitting(s, r, n, inletStagnation);
         LineLocalTemperature = s.temperature;
@@ -253,12 +257,13 @@ private:
             case 73: next = CheckedDiv(D, CheckedSqrt(CheckedDiv(100, share))); break;
             default: next = 0.001 * ResistanceParamB[r]; break;
         }
-        LinePropertiesInlet(medium_, p2, t2, s.massFlow, D, next, s.pressure, s.temperature);
+        LinePropertiesInlet(*walk_, medium_, p2, t2, s.massFlow, D, next, s.pressure, s.temperature);
         CheckLiquid(p2);
         if (IsCrossSection(kind)) s.diameter = next;
         if (kind == 72 || kind == 73) s.massFlow *= CheckedDiv(100, share);
-        const LineMediumProperties m = liquidPhase_ ? LineMediumAt(medium_, OperatingPressure, OperatingTemperature)
-                                                    : LineMediumAt(medium_, p2, t2);
+        const LineMediumProperties m = liquidPhase_
+                                           ? LineMediumAt(*walk_, medium_, OperatingPressure, OperatingTemperature)
+                                           : LineMediumAt(*walk_, medium_, p2, t2);
         RequirePossibleState(WalkState(m, 0.0, 0.0), medium_);
         const double w = Velocity(s, m.viscosity, m.density);
         RequireBelowSound(w, p2, m);
@@ -281,10 +286,12 @@ private:
         // The fitting's zeta is that of the tee's whole flow; what goes on is its share.
         if (kind == 70 || kind == 71) s.massFlow *= 0.01 * share;
         if (adiabatic_)
-            LinePropertiesOutlet(medium_, s.temperature, n, s.massFlow, s.diameter, p2, t2, 0.0, pressure, true);
+            LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, p2, t2, 0.0, pressure,
+                                 true);
         s.pressure = pressure;
     }
 
+    LineWalkState* walk_;
     std::string medium_;
     mutable double largestDynamic_ = 0.0;
     bool liquidPhase_;
@@ -297,8 +304,8 @@ private:
 
 // A walk beyond its medium's tables, or with its balance on cp, held by its bound before its drop
 // settled has no number to print.
-void RequireSettled() {
-    if (LineSettlingOnly())
+void RequireSettled(const LineWalkState& walk) {
+    if (walk.SettlingOnly())
         throw CalcError("the walk does not settle within its bound", {RefusalReason::WalkUnsettled});
 }
 
@@ -313,53 +320,6 @@ void ResetLineResults() {
     LineFrictionLoss = LineTotalDrop = StretchDrop = StretchFrictionSum = 0.0;
     WholeLineDrop = WholeLineFrictionDrop = LineZetaTotal = LastPassZetaSum = 0.0;
 }
-
-}  // namespace
-
-bool RefinementStalled(int segments, std::span<const double> changes) {
-    if (segments < kStalledSegments || changes.size() < kStalledDoublings + 1) return false;
-    for (std::size_t i = changes.size() - kStalledDoublings; i < changes.size(); ++i)
-        if (!(std::fabs(changes[i]) >= kStalledShare * std::fabs(changes[i - 1]))) return false;
-    return true;
-}
-
-bool RefinementSwings(int segments, std::span<const double> changes) {
-    if (segments < kStalledSegments || changes.size() < kSwingingChanges) return false;
-    const std::span<const double> last = changes.last(kSwingingChanges);
-    for (std::size_t i = 1; i < last.size(); ++i)
-        if (!(last[i] * last[i - 1] < 0)) return false;
-    return std::fabs(last.back()) >= kSwingingShare * std::fabs(last.front());
-}
-
-bool RefinementUnsettled(int segments, std::span<const double> changes, double drop) {
-    if (segments < kEarlyJudgedSegments || changes.size() < 2) return false;
-    const double last = changes.back(), before = changes[changes.size() - 2];
-    return std::fabs(last / drop) >= kLargeChangeShare && !ShrinksWithItsSign(last, before);
-}
-
-bool RefinementSettles(int segments, std::span<const double> changes, double drop, std::uint64_t passWork,
-                       std::uint64_t workLeft) {
-    if (changes.empty()) return 2 * passWork <= workLeft;
-    // The last few changes: where one of them is large, they must shrink with one sign.
-    const std::span<const double> recent = changes.last(std::min<std::size_t>(changes.size(), kJudgedChanges));
-    bool anyLarge = false;
-    for (const double c : recent) anyLarge = anyLarge || std::fabs(c / drop) >= kLargeChangeShare;
-    if (anyLarge) {
-        for (std::size_t i = 1; i < recent.size(); ++i)
-            if (!ShrinksWithItsSign(recent[i], recent[i - 1])) return false;
-    }
-    double share = std::fabs(changes.back() / drop);
-    std::uint64_t work = 0, pass = passWork;
-    for (int n = segments; share >= kStretchSettledShare && n <= kLineSegmentLimit; n *= 2) {
-        pass *= 2;
-        work += pass;
-        if (work > workLeft) return false;
-        share /= 2;
-    }
-    return true;
-}
-
-namespace {
 
 // Where the stretch that begins at x0 ends: at the first fitting from x0 on, or at the line's end.
 double StretchEnd(double x0, double length) {
@@ -376,8 +336,8 @@ double NextStretchStart(double e) {
 // Whether the next stretch, from `state` at its inlet x0, cannot pass its first pass of the walk:
 // the pass the walk makes once the stretch before has settled at that state. The walk's state and
 // the grid are left as they were.
-bool NextStretchChokes(const LineWalker& walker, LineFlowState state, double x0, double length) {
-    const LineLookAhead ahead;
+bool NextStretchChokes(LineWalkState& walk, const LineWalker& walker, LineFlowState state, double x0, double length) {
+    const LineWalkState::LookAhead ahead(walk);
     const LineWalker look = walker;
     const FittingValueArray zetaSum = HeightZetaSum, pressureSum = HeightPressureSum;
     const FittingValueArray zetaSaved = HeightZetaSaved, pressureSaved = HeightPressureSaved;
@@ -401,8 +361,8 @@ bool NextStretchChokes(const LineWalker& walker, LineFlowState state, double x0,
     return chokes;
 }
 
-PressureLossWalk WalkLine() {
-    PressureLossWalk walk;
+PressureLossWalk WalkLine(KeptLineStates* kept) {
+    PressureLossWalk walked;
     const bool line = CalcFunction == kFunctionPressureLoss;
     LineLocalTemperature = OperatingTemperature;
     LineDiameter = PipeDiameterColdM;
@@ -412,17 +372,17 @@ PressureLossWalk WalkLine() {
     ResetLineResults();
     LineOutletPressure = OperatingPressure;
     if (IsVapourPhase(PhaseLetter)) PhaseLetter = kPhaseNone;
-    const LineWalker walker;
+    LineWalkState walk(kept);
+    const LineWalker walker(walk);
     const std::string& medium = walker.Medium();
     const double length = StraightLengthM;
     double x0 = 0.0;
-    const LineWorkBound bound;
     const DescribedFittingsKept fittings;
     double tubeInletReynolds = 0.0;
     std::uint64_t lookWork = 0;
 
     do {
-        ++walk.stretches;
+        ++walked.stretches;
         const double e = StretchEnd(x0, length);
 
         LineFlowState inlet{.massFlow = LineMassFlow,
@@ -431,7 +391,7 @@ PressureLossWalk WalkLine() {
                             .temperature = LineLocalTemperature};
         walker.Evaluate(inlet);
         ReynoldsAtMaxFlow = ReynoldsNumber(LineDiameter, inlet.viscosity, LineMassFlow);
-        if (walk.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
+        if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
         InletPressureBar = kBarPerPa * OperatingPressure;
         const ValveSaturationPressures saturation =
             ValveSaturationPressuresBar(medium, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
@@ -454,10 +414,10 @@ PressureLossWalk WalkLine() {
         int chokedLooks = 0;
         for (;;) {
             if (!oneSegment) n *= 2;
-            const std::uint64_t workBefore = LineWork();
+            const std::uint64_t workBefore = walk.Work();
             const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2);
             if (!pass) {
-                RequireSettled();
+                RequireSettled(walk);
                 // Beyond the bound: the pass before stands, taken again for what it leaves behind.
                 n /= 2;
                 end = *walker.Pass(inlet, n, x0, e, false);
@@ -467,19 +427,19 @@ PressureLossWalk WalkLine() {
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
             if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
-            const std::uint64_t passWork = LineWork() - workBefore;
+            const std::uint64_t passWork = walk.Work() - workBefore;
             // The first pass's change is against the last stretch's drop: it says nothing.
             if (n > 2) changes.push_back(StretchDrop - previous);
             const bool stops = RefinementStalled(n, changes) || RefinementSwings(n, changes);
-            if (!stops && LineBeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
+            if (!stops && walk.BeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
                 throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             // Twice the segments, some twice the work: beyond the tables, past kLineWorkBound, only
             // as long as the drop settles. It is judged before any look ahead, which cannot make it
             // settle.
-            const bool judged = !stops && LineBeyondTables() && LineWork() + 2 * passWork > kLineWorkBound;
+            const bool judged = !stops && walk.BeyondTables() && walk.Work() + 2 * passWork > kLineWorkBound;
             if (judged) {
                 // A pass begun within the bound may have ended beyond it: then no work is left.
-                const std::uint64_t left = kSettlingWorkBound - std::min(LineWork(), kSettlingWorkBound);
+                const std::uint64_t left = kSettlingWorkBound - std::min(walk.Work(), kSettlingWorkBound);
                 if (!RefinementSettles(n, changes, StretchDrop, passWork, left))
                     throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             }
@@ -488,22 +448,22 @@ PressureLossWalk WalkLine() {
             // stretch chokes from the ends of two passes in a row, the refinement has come too near
             // its drop to let the flow through.
             if (e < length &&
-                (chokedLooks > 0 || (LineWork() >= kLineWorkBound && kLookShare * lookWork <= LineWork()))) {
-                const std::uint64_t lookStart = LineWork();
-                chokedLooks = NextStretchChokes(walker, end, NextStretchStart(e), length) ? chokedLooks + 1 : 0;
-                lookWork += LineWork() - lookStart;
+                (chokedLooks > 0 || (walk.Work() >= kLineWorkBound && kLookShare * lookWork <= walk.Work()))) {
+                const std::uint64_t lookStart = walk.Work();
+                chokedLooks = NextStretchChokes(walk, walker, end, NextStretchStart(e), length) ? chokedLooks + 1 : 0;
+                lookWork += walk.Work() - lookStart;
                 if (chokedLooks == kChokedLooks)
                     throw CalcError("the flow chokes in the next stretch",
                                     {RefusalReason::NextStretchChokes, {Metres(e)}});
             }
             if (stops) break;
-            if (judged) LetLineSettle();
-            if (!LineWorkAllows(2 * passWork)) {
-                RequireSettled();
+            if (judged) walk.LetSettle();
+            if (!walk.Allows(2 * passWork)) {
+                RequireSettled(walk);
                 break;
             }
         }
-        walk.lastSegments = n;
+        walked.lastSegments = n;
 
         LineFrictionLoss += StretchFrictionSum;
         LineTotalDrop = StretchDrop;
@@ -514,7 +474,7 @@ PressureLossWalk WalkLine() {
         LineLocalTemperature = end.temperature;
         HeightZetaSaved = HeightZetaSum;
         HeightPressureSaved = HeightPressureSum;
-    } while (x0 < length && walk.stretches < kStretchLimit);
+    } while (x0 < length && walked.stretches < kStretchLimit);
     // The reports give the Reynolds number with the tube inlet's state, not with the last stretch's.
     ReynoldsAtMaxFlow = tubeInletReynolds;
 
@@ -533,17 +493,17 @@ PressureLossWalk WalkLine() {
     OutletDensity = FlowDensity;
     OutletViscosity = DynamicViscosityPas;
     OutletKappa = KappaOperating;
-    return walk;
+    return walked;
 }
 
 }  // namespace
 
-PressureLossWalk CalculatePressureLossLine() {
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept) {
     PressureLossWalk walk;
     {
         const PhaseLetterKept phase;
         try {
-            walk = WalkLine();
+            walk = WalkLine(kept);
         } catch (...) {
             // A walk that fails leaves no fitting result: its passes wrote the grid as they went.
             if (CalcFunction == kFunctionPressureLoss) ClearFittingResults();

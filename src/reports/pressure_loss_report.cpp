@@ -43,12 +43,12 @@ void AddDropLines(ReportBlock& block, double zeta, double drop) {
 
 }  // namespace
 
-bool RunPressureLoss(char kind, int layoutTop, bool walk) {
+bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) {
     // The selections are keywords already: nothing to map before the walk.
     bool failed = false;
     Refusal refusal;
     try {
-        if (walk) CalculatePressureLossLine();
+        if (walk) CalculatePressureLossLine(kept);
         if (kind == 'B') {
             if (IsLiquidPhase(PhaseLetter))
                 AppendRedLines(

@@ -20,6 +20,7 @@
 #include "numerics/refusal.h"
 #include "numerics/text_utils.h"
 #include "pressure_loss/fitting_catalogue.h"
+#include "pressure_loss/kept_line_states.h"
 #include "pressure_loss/line_properties.h"
 #include "pressure_loss/line_segment.h"
 #include "pressure_loss/resistance_grid_input.h"
@@ -321,7 +322,7 @@ std::string WalkStateBytes() {
 void RunLine(CalculationFunction function, const Outcome& refused) {
     const bool possible = !refused;
     // Both passes walk the same line through the same states.
-    const KeptLineStates kept;
+    KeptLineStates kept;
     LayoutTop = 0;
     bool failed = false;
     std::string walkedState;
@@ -333,7 +334,7 @@ void RunLine(CalculationFunction function, const Outcome& refused) {
             for (int column = 1; column <= kFittingColumnCount; ++column)
                 if (ResistanceKind[column] > 0) FittingResistanceNumber(column);
         }
-        failed = RunPressureLoss('S', LayoutTop);
+        failed = RunPressureLoss('S', LayoutTop, true, &kept);
         if (!failed) walkedState = WalkStateBytes();
         walkedLabels = LivePropertyLabelTexts();
         ShowHumidityContent();
@@ -354,7 +355,7 @@ void RunLine(CalculationFunction function, const Outcome& refused) {
         if (anew) RestoreLivePropertyLabels(walkedLabels);
         const bool walk = failed || WalkStateBytes() != walkedState;
         if (walk && anew) RestoreLivePropertyLabels(listedLabels);
-        RunPressureLoss('B', LayoutTop, walk);
+        RunPressureLoss('B', LayoutTop, walk, &kept);
     } else {
         WriteMediumStateWarnings();
         WriteRefusalLine(*refused);

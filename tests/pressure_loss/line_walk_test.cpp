@@ -15,9 +15,12 @@
 #include "grid_test_support.h"
 #include "media/property_work.h"
 #include "numerics/checked.h"
+#include "pressure_loss/kept_line_states.h"
 #include "pressure_loss/line_properties.h"
+#include "pressure_loss/line_refinement.h"
 #include "pressure_loss/line_resistance.h"
 #include "pressure_loss/line_walk.h"
+#include "pressure_loss/temperature_search.h"
 #include "state/flow_results.h"
 #include "state/keywords.h"
 #include "state/medium.h"
@@ -505,19 +508,19 @@ TEST(KeptLineStates, GiveTheStateEvaluatedAnewAndFollowTheHumidity) {
         AbsoluteHumidity = 2 * c.absoluteHumidity;
         const LineMediumProperties wetter = LineMediumAt(c.medium, c.pressure, c.temperature);
         ASSERT_NE(wetter.density, fresh.density) << c.medium;
-        const KeptLineStates kept;
-        const LineWorkBound bound;
+        KeptLineStates kept;
+        LineWalkState walk(&kept);
         AbsoluteHumidity = c.absoluteHumidity;
         // The kept answer counts the work of the evaluation: a humid state searches its humidity.
-        std::uint64_t work[3] = {LineWork()};
+        std::uint64_t work[3] = {walk.Work()};
         for (int ask = 0; ask < 2; ++ask) {
-            EXPECT_TRUE(SameState(LineMediumAt(c.medium, c.pressure, c.temperature), fresh, true)) << c.medium;
-            work[ask + 1] = LineWork();
+            EXPECT_TRUE(SameState(LineMediumAt(walk, c.medium, c.pressure, c.temperature), fresh, true)) << c.medium;
+            work[ask + 1] = walk.Work();
         }
         EXPECT_GT(work[1] - work[0], 2 * kEvaluationWork) << c.medium;
         EXPECT_EQ(work[2] - work[1], work[1] - work[0]) << c.medium;
         AbsoluteHumidity = 2 * c.absoluteHumidity;
-        EXPECT_TRUE(SameState(LineMediumAt(c.medium, c.pressure, c.temperature), wetter, true)) << c.medium;
+        EXPECT_TRUE(SameState(LineMediumAt(walk, c.medium, c.pressure, c.temperature), wetter, true)) << c.medium;
     }
 }
 
@@ -543,16 +546,16 @@ TEST(KeptLineStates, AnOutletSearchsLastTrialAskedForWholeIsTheWholeState) {
                              c.outletPressure);
         const LineMediumProperties whole = LineMediumAt(c.medium, c.outletPressure, fresh);
         ASSERT_GT(whole.cp, 0) << c.medium;
-        const KeptLineStates kept;
-        const LineWorkBound bound;
+        KeptLineStates kept;
+        LineWalkState walk(&kept);
         double outlet = 0;
-        LinePropertiesOutlet(c.medium, outlet, c.segments, 80, 0.08, c.inletPressure, c.temperature, 0,
+        LinePropertiesOutlet(walk, c.medium, outlet, c.segments, 80, 0.08, c.inletPressure, c.temperature, 0,
                              c.outletPressure);
         EXPECT_EQ(outlet, fresh) << c.medium;
-        const std::uint64_t evaluated = PropertyWork, counted = LineWork();
-        EXPECT_TRUE(SameState(LineMediumAt(c.medium, c.outletPressure, outlet), whole, true)) << c.medium;
+        const std::uint64_t evaluated = PropertyWork, counted = walk.Work();
+        EXPECT_TRUE(SameState(LineMediumAt(walk, c.medium, c.outletPressure, outlet), whole, true)) << c.medium;
         EXPECT_EQ(PropertyWork, evaluated) << c.medium;
-        EXPECT_GT(LineWork(), counted) << c.medium;
+        EXPECT_GT(walk.Work(), counted) << c.medium;
     }
 }
 

@@ -44,6 +44,50 @@ std::string Difference(const std::vector<std::string>& a, const std::vector<std:
     return "";
 }
 
+std::vector<std::string> ReportFromStart(const std::string& steps) {
+    Start();
+    Steps("English " + steps + " Runbutton");
+    return NewestReport();
+}
+
+// The big report's throat, vena-contracta and critical-flow lines come from the report's own
+// inputs: the same when Run is pressed again, after a line Run whose walk met a table's end or went
+// on with cp, and after a run of another page. (The states behind the throat are worked out as a
+// line walk works out the state behind a contraction; what a walk learns is its own.)
+TEST_F(SameReport, TheBigReportsThroatLinesAreTheSameWhateverRanBefore) {
+    const std::string throat = "Flowspeed in throat (at maxflow)_____________(m/s)= ";
+    const std::string vena = "Flowspeed in vena contracta (at maxflow)_____(m/s)";
+    struct Duty {
+        const char* steps;
+        std::vector<std::string> prints;  // lines the report holds, each from its start
+    };
+    const Duty duties[] = {
+        {"RestrictionOrifice1 LUF Dstorkallmm=300 litenstor", {throat + "192.24", vena + ">SOUNDLIMIT!"}},
+        {"Strypel O2 kantradie=12.48 litenstor", {vena + "= 192.77"}},
+        {"Strypel CO2 difftryckmaxsort>lbfin2 litenstor", {"(CRITICAL FLOW=  103 % of maxflow)"}},
+    };
+    // Runs that leave a walk's rules behind them where nothing keeps them to their walk: a line
+    // beyond its medium's tables, a line whose balance goes on with cp (carbon monoxide has no
+    // enthalpy table), a restriction orifice with ozone, and each duty's own run.
+    const std::string lineTail = " Tryckf maxflowsort>kgh matstrack=100 Dstorkallmm=100";
+    const std::vector<std::string> before = {
+        "CH4 temp=400 abstryckantal=25000 maxflowantal=100000" + lineTail,
+        "LUF temp=-150 abstryckantal=5000 maxflowantal=10000" + lineTail,
+        "CO temp=20 abstryckantal=500 maxflowantal=3000" + lineTail,
+        "RestrictionOrifice1 O3 litenstor",
+    };
+    for (const Duty& d : duties) {
+        const std::vector<std::string> first = ReportFromStart(d.steps);
+        for (const std::string& line : d.prints) EXPECT_TRUE(sweep::Holds(first, line)) << d.steps << ": " << line;
+        Steps("Runbutton");
+        EXPECT_EQ(NewestReport(), first) << d.steps << ", run again";
+        for (const std::string& run : before) {
+            ReportFromStart(run);
+            EXPECT_EQ(ReportFromStart(d.steps), first) << d.steps << ", after " << run;
+        }
+    }
+}
+
 // A sample of every page's duties: the steps from the started window (English), then an edit,
 // the excursion typed into it and run, before its text is typed back.
 TEST_F(SameReport, EveryPageReportsTheSameAfterARunAndAfterAnExcursion) {

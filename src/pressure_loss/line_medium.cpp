@@ -1,0 +1,318 @@
+#include "pressure_loss/line_medium.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+#include "media/humid_gas_mixing.h"
+#include "media/humidity_conversions.h"
+#include "media/medium_enthalpy.h"
+#include "media/medium_identification.h"
+#include "media/medium_properties.h"
+#include "media/medium_property_switch.h"
+#include "media/property_work.h"
+#include "media/water_equations.h"
+#include "numerics/checked.h"
+#include "pressure_loss/kept_line_states.h"
+#include "state/composition.h"
+#include "state/keywords.h"
+#include "state/medium.h"
+#include "state/selections.h"
+
+namespace tubalyx {
+
+namespace {
+
+// The range of the steam and water equations, as the report notes it (from 0 degC on; steam
+// below its saturation pressure, water above).
+constexpr double kSteamTopC = 800.0;
+constexpr double kWaterTopC = 350.0;
+constexpr double kSteamWaterTopPa = 1e8;
+
+// What a state's evaluation leaves behind besides its answer and the kept context: the range
+// notes, the iteration count, the work. While one lives they are put back as they were.
+class EvaluationTraces {
+public:
+    EvaluationTraces()
+        : iterations_(PropertyIterationCount),
+          iterationLimit_(PropertyIterationLimit),
+          work_(PropertyWork),
+          labels_(LivePropertyLabelTexts()) {}
+    ~EvaluationTraces() {
+        PropertyWork = work_;
+        PropertyIterationCount = iterations_;
+        PropertyIterationLimit = iterationLimit_;
+        RestoreLivePropertyLabels(labels_);
+    }
+    EvaluationTraces(const EvaluationTraces&) = delete;
+    EvaluationTraces& operator=(const EvaluationTraces&) = delete;
+
+private:
+    int iterations_, iterationLimit_;
+    std::uint64_t work_;
+    PropertyLabelTexts labels_;
+};
+
+// Whether the state just evaluated lies beyond the medium's tables or equations, as the report
+// would note it: a table writes its range note anew at every call, and the media with tables
+// call their density, viscosity and heat-capacity tables for every state (the enthalpy's note is
+// its reference state's); steam and water are held to their equations' range.
+bool StateBeyondTables(const std::string& medium, double pressure, double temperature) {
+    if (IsSteamMedium(medium)) {
+        return !(temperature >= 0.0 && temperature <= kSteamTopC && pressure <= kSteamWaterTopPa) ||
+               pressure > WaterSaturationPressure(temperature);
+    }
+    if (medium == kMediumWater) {
+        return !(temperature >= 0.0 && temperature <= kWaterTopC && pressure <= kSteamWaterTopPa) ||
+               pressure < WaterSaturationPressure(temperature);
+    }
+    if (IsUserGasMedium(medium) || medium == kMediumLiquid || medium == kMediumOil) return false;
+    return DensityLabel != DensityLabelBase || DynamicViscosityLabel != DynamicViscosityLabelBase ||
+           CpLabel != CpLabelBase;
+}
+
+// Whether the balance at a state beyond the tables reads beyond them: beyond its density's table, or
+// with an enthalpy that a table read off the state (`enthalpyOffState`). Steam and water are held
+// to their equations' range as a whole.
+bool BalanceBeyondTables(const std::string& medium, bool enthalpyOffState) {
+    if (IsSteamMedium(medium) || medium == kMediumWater) return true;
+    return enthalpyOffState || DensityLabel != DensityLabelBase;
+}
+
+// Whether the medium's enthalpy table gives h, its enthalpy at (pressure, temperature), also a
+// hundredth of a kelvin either side: the state is clamped to the table's edge in temperature. The
+// reads leave no trace.
+bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h) {
+    constexpr double kSideK = 0.01;
+    const EvaluationTraces traces;
+    const std::uint64_t offState = OffStateEnthalpyReads;
+    const bool clamped =
+        SameEitherSide(h, kSideK, [&](double side) { return MediumEnthalpyPT(medium, pressure, temperature + side); });
+    OffStateEnthalpyReads = offState;
+    return clamped;
+}
+
+// The state at (pressure, temperature). With `knownRelative`, the relative humidity it was found to
+// have before (a humidity given as another measure is then not searched again); `foundRelative`
+// receives the one it has.
+LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
+                              bool lean = false, const double* knownRelative = nullptr,
+                              double* foundRelative = nullptr) {
+    std::optional<VapourDensityAlone> alone;
+    if (lean) alone.emplace();
+    double absolute = AbsoluteHumidity, specific = SpecificHumidity, dew = DewTemperatureC;
+    static const std::string kRelative(kHumidityRelative);
+    double rh = knownRelative ? *knownRelative : RelativeHumidity;
+    const std::string& kind = knownRelative ? kRelative : HumidityInputKind;
+    double p = pressure, t = temperature;
+    double density = 0, dry = 0, vapour = 0, viscosity = 0, kappa = 0, cp = 0, cv = 0, vapourPressure = 0, enthalpy = 0;
+    MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
+                            GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, kind, absolute, specific, dew,
+                            rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure, enthalpy,
+                            balanceOnly ? StateReading::Balance : StateReading::Properties);
+    if (foundRelative) *foundRelative = rh;
+    LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
+    m.dryDensity = dry;
+    m.vapourDensity = vapour;
+    if (HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium) && dry > 0.0 && density != dry) {
+        // Only beyond its tables is the dry part's enthalpy clamped.
+        const bool beyond = StateBeyondTables(medium, p, t);
+        // Last, as the state's own weighing read it last: its range note stands as that left it.
+        m.dryPartEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
+        m.dryPartClamped = beyond && ClampedInTemperature(medium, p - vapourPressure, t, m.dryPartEnthalpy);
+    }
+    return m;
+}
+
+LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
+                                   bool balanceOnly, StateReach& reach, bool lean = false,
+                                   double* foundRelative = nullptr) {
+    const std::uint64_t offState = OffStateEnthalpyReads;
+    const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, lean, nullptr, foundRelative);
+    reach.beyond = StateBeyondTables(medium, pressure, temperature);
+    // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
+    // with its cp.
+    reach.balanceBeyond =
+        reach.beyond && BalanceBeyondTables(medium, OffStateEnthalpyReads != offState && !m.dryPartClamped);
+    walk.Meet(reach.beyond, balanceOnly);
+    return m;
+}
+
+// A kept state evaluated lean, evaluated whole where it is asked for more, with the relative
+// humidity it found. The ask is the kept state's, and counts as it: what the evaluation leaves
+// behind stays as the kept state left it.
+void Complete(KeptLineStates& kept, KeptState& found, double pressure, double temperature) {
+    LineMediumProperties m;
+    {
+        const EvaluationTraces traces;
+        m = MediumAt(kept.medium, pressure, temperature, true, false, &found.relativeHumidity);
+    }
+    found.properties = m;
+    found.whole = true;
+    if (found.asked < kept.asked.size() && kept.asked[found.asked].At(found.pressure, found.temperature))
+        kept.asked[found.asked] = found;
+    KeptState& slot = kept.Slot(found.pressure, found.temperature);
+    if (slot.At(found.pressure, found.temperature)) slot = found;
+}
+
+// The states the walk keeps of the medium: none where the Run keeps none, or not of this medium.
+KeptLineStates* KeptOf(const LineWalkState& walk, const std::string& medium) {
+    return walk.Kept() && KeptLineStates::Keeps(medium) ? walk.Kept() : nullptr;
+}
+
+}  // namespace
+
+// A kept medium's state asked for its balance alone is its whole state (only steam leaves out a
+// part, and it is not kept).
+LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
+                                  bool balanceOnly, StateReach& reach, bool lean) {
+    reach = {};
+    KeptLineStates* keeps = KeptOf(walk, medium);
+    if (!keeps) return NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean);
+    KeptLineStates& kept = *keeps;
+    if (medium != kept.medium) {
+        kept.medium = medium;
+        kept.writesContext = false;
+        kept.Clear();
+    }
+    if (kept.writesContext) return NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean);
+    if (!kept.context.Holds()) {
+        kept.Clear();
+        kept.context = StateContext::Current();
+    }
+    const std::uint64_t p = std::bit_cast<std::uint64_t>(pressure), t = std::bit_cast<std::uint64_t>(temperature);
+    KeptState& slot = kept.Slot(p, t);
+    KeptState* found = nullptr;
+    if (kept.next < kept.asked.size() && kept.asked[kept.next].At(p, t)) {
+        found = &kept.asked[kept.next++];
+        slot = *found;
+    } else if (slot.At(p, t)) {
+        found = &slot;
+    }
+    if (found) {
+        if (!found->whole && !lean) Complete(kept, *found, pressure, temperature);
+        walk.Replay(found->work);
+        reach = found->reach;
+        walk.Meet(reach.beyond, balanceOnly);
+        NaturalGasZ = found->z;
+        DensityDampingDivisor = found->dampingDivisor;
+        DetailedGasDensity = found->detailedDensity;
+        return found->properties;
+    }
+    const std::uint64_t before = PropertyWork;
+    double relative = 0.0;
+    const LineMediumProperties m =
+        NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean, &relative);
+    if (!kept.context.Holds()) {
+        kept.writesContext = true;
+        kept.Clear();
+        return m;
+    }
+    slot = {.pressure = p,
+            .temperature = t,
+            .properties = m,
+            .work = PropertyWork - before,
+            .reach = reach,
+            .valid = true,
+            .whole = !lean,
+            .z = NaturalGasZ,
+            .dampingDivisor = DensityDampingDivisor,
+            .detailedDensity = DetailedGasDensity,
+            .relativeHumidity = relative};
+    if (kept.asked.size() < KeptLineStates::kMostKept) {
+        slot.asked = kept.asked.size();
+        kept.asked.push_back(slot);
+        kept.next = kept.asked.size();
+    }
+    return m;
+}
+
+bool ReadsLeanAlike(const LineWalkState& walk, const std::string& medium) {
+    return KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
+}
+
+LineMediumProperties CompletedState(LineWalkState& walk, const std::string& medium, double pressure,
+                                    double temperature) {
+    KeptLineStates* kept = walk.Kept();
+    if (kept && !kept->writesContext && kept->medium == medium) {
+        const std::uint64_t p = std::bit_cast<std::uint64_t>(pressure), t = std::bit_cast<std::uint64_t>(temperature);
+        KeptState& slot = kept->Slot(p, t);
+        if (slot.At(p, t)) {
+            if (!slot.whole) Complete(*kept, slot, pressure, temperature);
+            return slot.properties;
+        }
+    }
+    const EvaluationTraces traces;
+    return MediumAt(medium, pressure, temperature, true);
+}
+
+LineMediumProperties LineMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
+                                  bool balanceOnly) {
+    StateReach reach;
+    return KeptMediumAt(walk, medium, pressure, temperature, balanceOnly, reach);
+}
+
+LineMediumProperties LineMediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly) {
+    LineWalkState alone;
+    return LineMediumAt(alone, medium, pressure, temperature, balanceOnly);
+}
+
+LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
+                                        double temperature) {
+    // A kept humid gas whose state weighs its parts' enthalpies gives every output of its own.
+    if (KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium)) {
+        const LineMediumProperties m = LineMediumAt(walk, medium, pressure, temperature);
+        FlowDensity = m.density;
+        DryGasDensity = m.dryDensity;
+        VapourPartDensity = m.vapourDensity;
+        DynamicViscosityPas = m.viscosity;
+        KappaOperating = m.kappa;
+        CpOperating = m.cp;
+        CvOperating = m.cv;
+        EnthalpyOperating = m.enthalpy;
+        return m;
+    }
+    const LineMediumProperties m = SetLineMediumState(medium, pressure, temperature);
+    walk.Meet(StateBeyondTables(medium, pressure, temperature));
+    return m;
+}
+
+LineMediumProperties SetLineMediumState(const std::string& medium, double pressure, double temperature) {
+    double absolute = AbsoluteHumidity, specific = SpecificHumidity, dew = DewTemperatureC, relative = RelativeHumidity;
+    double p = pressure, t = temperature, vapourPressure = 0;
+    MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
+                            GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, HumidityInputKind, absolute,
+                            specific, dew, relative, FlowDensity, DryGasDensity, VapourPartDensity, DynamicViscosityPas,
+                            KappaOperating, CpOperating, CvOperating, vapourPressure, EnthalpyOperating,
+                            StateReading::Properties);
+    CheckFinite(FlowDensity, "medium density is no number");
+    return {FlowDensity, DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, EnthalpyOperating};
+}
+
+namespace {
+
+// The liquefied gases whose saturation tables hold the vapour side (helium's is argon's).
+bool HasSaturatedVapourTable(const std::string& medium) {
+    return IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen, kMediumHelium});
+}
+
+}  // namespace
+
+SaturatedVapourAtItsPressure::SaturatedVapourAtItsPressure()
+    : phase_(PhaseLetter),
+      expansion_(ExpansionModeLetter),
+      vapour_(HasSaturatedVapourTable(MediumCode) && IsVapourPhase(PhaseLetter)) {
+    if (!vapour_) return;
+    PhaseLetter = kPhaseVapourAtPressure;
+    ExpansionModeLetter = kExpansionIsothermal;
+    labels_ = LivePropertyLabelTexts();
+}
+
+SaturatedVapourAtItsPressure::~SaturatedVapourAtItsPressure() {
+    if (!vapour_) return;
+    PhaseLetter = phase_;
+    ExpansionModeLetter = expansion_;
+    RestoreLivePropertyLabels(labels_);
+}
+
+}  // namespace tubalyx

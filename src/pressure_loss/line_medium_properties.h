@@ -1,0 +1,32 @@
+#pragma once
+// The medium at a point of the pressure-loss line as the walk reads it, and where that point lies
+// against the medium's tables.
+#include <limits>
+
+namespace tubalyx {
+
+struct LineMediumProperties {
+    double density = 0.0;    // kg/m3
+    double viscosity = 0.0;  // Pa s
+    double kappa = 0.0;
+    double cp = 0.0;        // J/(kg K)
+    double cv = 0.0;        // J/(kg K)
+    double enthalpy = 0.0;  // kJ/kg
+    // Of a humid gas beyond the medium's tables: whether its dry part's table is clamped in
+    // temperature there (gives the same enthalpy a step either side).
+    bool dryPartClamped = false;
+    // kJ/kg, of a humid gas's dry part at its own pressure, as the state's enthalpy weighs it with
+    // the vapour's; NaN for any other state.
+    double dryPartEnthalpy = std::numeric_limits<double>::quiet_NaN();
+    double dryDensity = 0.0, vapourDensity = 0.0;  // kg/m3, of a humid gas's parts
+};
+
+// Where a state lies against its medium's tables: beyond them, as the report notes it, and beyond
+// them for an energy balance, which reads the density and the enthalpy alone: a viscosity or heat
+// capacity taken at another state leaves its balance within them.
+struct StateReach {
+    bool beyond = false;
+    bool balanceBeyond = false;
+};
+
+}  // namespace tubalyx

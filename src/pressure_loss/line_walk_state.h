@@ -1,0 +1,100 @@
+#pragma once
+// What one walk along a pressure-loss line learns as it goes: the medium-property work it has
+// spent, whether it has met a state beyond its medium's tables or gone on with cp, whether its
+// refinement has shown that it settles, and the states kept for it. A walk creates one and hands
+// it down to every routine it calls; a routine called outside a walk (the throat and
+// vena-contracta states of a device report, the thermometer's pipe) makes its own, fresh, so that
+// nothing one walk met changes another calculation's answer.
+#include <cstdint>
+
+namespace tubalyx {
+
+class KeptLineStates;
+
+// The work of a walk: the medium-property work (media/property_work.h) it spends, a state asked
+// for before and kept counting as much again, so that both walks of a Run count alike. A bounded
+// walk's refinements stop doubling where the next pass would take the count beyond the bound
+// (twice the last one's work), and a pass that goes beyond it all the same is given up. Inside the
+// tables a walk keeps every digit: kLineWorkGuard, some thirty times the heaviest such walk met,
+// bounds it against a hang alone, and the pass before a given-up one stands. A walk whose energy
+// balance has gone on with cp, no table giving the enthalpy of its states (a medium without one,
+// carbon monoxide among them), is held to kBalanceOnCpWorkBound. Once the walk has met a state
+// beyond its medium's tables (a table's range note, steam or water outside its equations' range),
+// a stretch may drift from doubling to doubling up to 16384 segments without settling, and its
+// numbers mean little: its bound is kLineWorkBound, some six walks of a dry-air line of 100 m,
+// until its refinement has shown that it settles (RefinementSettles, line_refinement.h;
+// LetSettle), and then kSettlingWorkBound, a few tenths of a second of the costliest states.
+// Where it is held by its bound, or by kBalanceOnCpWorkBound on cp, before its drop settled, it
+// has no number to print.
+inline constexpr std::uint64_t kLineWorkBound = 50000;
+inline constexpr std::uint64_t kSettlingWorkBound = 2000000;
+inline constexpr std::uint64_t kBalanceOnCpWorkBound = 1000000;
+inline constexpr std::uint64_t kLineWorkGuard = 40000000;
+
+class LineWalkState {
+public:
+    // A state with no bound and no kept states: what a routine called outside a walk starts from.
+    LineWalkState();
+    // A walk's: its work counted from here and bounded; the states `kept` holds (none without)
+    // are asked for from the first again.
+    explicit LineWalkState(KeptLineStates* kept);
+
+    LineWalkState(const LineWalkState&) = delete;
+    LineWalkState& operator=(const LineWalkState&) = delete;
+
+    KeptLineStates* Kept() const { return kept_; }
+
+    std::uint64_t Work() const;
+    // A kept state given again counts the work its evaluation took.
+    void Replay(std::uint64_t work) { replayed_ += work; }
+
+    // Whether `work` units more keep the count within the bound (always, unbounded). With
+    // `settling`, beyond the tables within kSettlingWorkBound whether or not the walk has shown
+    // that it settles.
+    bool Allows(std::uint64_t work, bool settling = false) const;
+    // Whether a pass that doubles the one begun at the count `passStart` keeps within the bound.
+    bool AllowsTwice(std::uint64_t passStart, bool settling = false) const;
+
+    // Whether the walk has met a state beyond its medium's tables.
+    bool BeyondTables() const { return beyondTables_; }
+    // A state of the walk (not a trial of a search for the balance alone, which may step where
+    // the walk never goes) met beyond the tables.
+    void Meet(bool beyond, bool balanceOnly = false) { beyondTables_ = beyondTables_ || (beyond && !balanceOnly); }
+    // Whether its energy balance has gone on with cp where no table gave an enthalpy.
+    bool BalanceOnCp() const { return balanceOnCp_; }
+    void SetBalanceOnCp(bool onCp) { balanceOnCp_ = onCp; }
+    // Whether its numbers hold only where its drop settles: it has met a state beyond its
+    // medium's tables, or its energy balance has gone on with cp.
+    bool SettlingOnly() const { return beyondTables_ || balanceOnCp_; }
+    // The walk beyond the tables settles: its bound is kSettlingWorkBound from here on.
+    void LetSettle() { settling_ = true; }
+
+    // While one lives, the states the walk meets are not its own: it looks ahead, and what it
+    // meets there changes none of its rules until it gets there. The work is the walk's all the
+    // same.
+    class LookAhead {
+    public:
+        explicit LookAhead(LineWalkState& walk) : walk_(walk), beyond_(walk.beyondTables_), onCp_(walk.balanceOnCp_) {}
+        ~LookAhead() {
+            walk_.beyondTables_ = beyond_;
+            walk_.balanceOnCp_ = onCp_;
+        }
+        LookAhead(const LookAhead&) = delete;
+        LookAhead& operator=(const LookAhead&) = delete;
+
+    private:
+        LineWalkState& walk_;
+        bool beyond_, onCp_;
+    };
+
+private:
+    KeptLineStates* kept_ = nullptr;
+    bool bounded_ = false;
+    // The evaluations when the walk began, and those a kept state took when it was first asked for.
+    std::uint64_t start_ = 0, replayed_ = 0;
+    bool beyondTables_ = false, balanceOnCp_ = false;
+    // Whether a walk beyond the tables has shown that its refinement settles.
+    bool settling_ = false;
+};
+
+}  // namespace tubalyx

@@ -1,0 +1,89 @@
+#include "pressure_loss/stream_energy.h"
+
+#include "media/humid_gas_mixing.h"
+#include "media/humidity_conversions.h"
+#include "media/medium_identification.h"
+#include "media/medium_property_switch.h"
+#include "state/keywords.h"
+#include "state/medium.h"
+#include "state/property_labels.h"
+#include "state/selections.h"
+
+namespace tubalyx {
+
+namespace {
+
+// An enthalpy jump of more than this many kelvins' worth between a segment's two pressures at one
+// temperature is no energy of the stream but a table's edge.
+constexpr double kEdgeJumpK = 1.0;
+
+// Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
+// the state was clamped to the table's edge.
+bool ClampedAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature, double h,
+               double step) {
+    return SameEitherSide(h, step, [&](double side) {
+        StateReach reach;
+        return KeptMediumAt(walk, medium, pressure, temperature + side, true, reach).enthalpy;
+    });
+}
+
+}  // namespace
+
+// The search calls this at every trial: only what the balance reads. Steam comes without its cp
+// then, and a lean state without any, which only a clamped state asks for.
+double StreamEnergy::Enthalpy(double pressure, double temperature) {
+    StateReach reach;
+    const LineMediumProperties m = KeptMediumAt(*walk_, medium_, pressure, temperature, true, reach, lean_);
+    metBeyond_ = metBeyond_ || reach.balanceBeyond;
+    density_ = m.density;
+    double h = m.enthalpy;
+    if (m.dryPartClamped && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
+        // Only the dry part's table is clamped: that part goes on with its own cp from the
+        // inlet, as the dry gas does, and the vapour keeps its enthalpy (where the vapour
+        // outweighs the gas, the mixture's cp would carry the steam's steep changes off).
+        const double dryCp = DryPartCp(pressure, temperature);
+        if (std::isfinite(dryCp))
+            return h + m.dryDensity / m.density *
+                           (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
+    }
+    // A clamped dry part with no dry part at the inlet to go on from (no vapour there) takes the
+    // whole stream on with its cp.
+    if (m.dryPartClamped || SameEnthalpy(h, lastEnthalpy_)) {
+        walk_->SetBalanceOnCp(true);
+        double cp = m.cp;
+        if (IsSteamMedium(medium_))
+            cp = LineMediumAt(*walk_, medium_, pressure, temperature).cp;
+        else if (completesOnCp_)
+            cp = CompletedState(*walk_, medium_, pressure, temperature).cp;
+        h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
+    } else {
+        lastEnthalpy_ = m.enthalpy;
+    }
+    return h;
+}
+
+// The dry gas's cp, read on the side: the range notes it writes are not the walk's.
+double StreamEnergy::DryPartCp(double pressure, double temperature) const {
+    PropertyLabelTexts labels = LivePropertyLabelTexts();
+    const double cp = DryGasCpPT(medium_, pressure, temperature);
+    RestoreLivePropertyLabels(labels);
+    return cp;
+}
+
+bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double inletPressure, double outletPressure,
+                       double temperature, const LineMediumProperties& inlet, double step) {
+    if (!ClampedAt(walk, medium, inletPressure, temperature, inlet.enthalpy, step)) return false;
+    StateReach reach;
+    const double outlet = KeptMediumAt(walk, medium, outletPressure, temperature, true, reach).enthalpy;
+    return std::fabs(outlet - inlet.enthalpy) > 0.001 * inlet.cp * kEdgeJumpK &&
+           !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
+}
+
+double BalanceNoise(const LineMediumProperties& m) {
+    if (!HumidGasFlag || HumidityInputKind == kHumidityRelative || !(m.density > 0.0)) return 0.0;
+    constexpr double kVapourEnthalpyBound = 3000.0, kStraySafety = 4.0;
+    return kStraySafety * kJoulePerKilojoule * kHumiditySearchTolerance * kVapourEnthalpyBound *
+           std::fabs(m.vapourDensity / m.density);
+}
+
+}  // namespace tubalyx
