@@ -11,6 +11,7 @@
 #include "media/medium_properties.h"
 #include "media/medium_property_switch.h"
 #include "media/property_work.h"
+#include "media/typed_phase.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
 #include "pressure_loss/kept_line_states.h"
@@ -289,19 +290,30 @@ LineMediumProperties SetLineMediumState(const std::string& medium, double pressu
     return {FlowDensity, DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, EnthalpyOperating};
 }
 
-namespace {
+bool LiquidAtOperatingState(const std::string& medium) { return IsLiquidPhase(PhaseLetter) || TakenAsLiquid(medium); }
 
-// The liquefied gases whose saturation tables hold the vapour side (helium's is argon's).
-bool HasSaturatedVapourTable(const std::string& medium) {
-    return IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen, kMediumHelium});
+LineMediumProperties LineStateAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature) {
+    return LiquidAtOperatingState(medium) ? LineMediumAt(walk, medium, OperatingPressure, OperatingTemperature)
+                                          : LineMediumAt(walk, medium, pressure, temperature);
 }
 
-}  // namespace
+LineMediumProperties LineStateAt(const std::string& medium, double pressure, double temperature) {
+    LineWalkState alone;
+    return LineStateAt(alone, medium, pressure, temperature);
+}
+
+bool IncompressibleLiquid(const std::string& medium) {
+    return !IsGasMedium(medium) && medium != kMediumWater && medium != kMediumPropaneLiquid;
+}
+
+bool FullSaturationTable(const std::string& medium) {
+    return IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen, kMediumHelium});
+}
 
 SaturatedVapourAtItsPressure::SaturatedVapourAtItsPressure()
     : phase_(PhaseLetter),
       expansion_(ExpansionModeLetter),
-      vapour_(HasSaturatedVapourTable(MediumCode) && IsVapourPhase(PhaseLetter)) {
+      vapour_(FullSaturationTable(MediumCode) && IsVapourPhase(PhaseLetter)) {
     if (!vapour_) return;
     PhaseLetter = kPhaseVapourAtPressure;
     ExpansionModeLetter = kExpansionIsothermal;

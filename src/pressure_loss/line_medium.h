@@ -65,6 +65,28 @@ LineMediumProperties SetLineMediumState(const std::string& medium, double pressu
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature);
 
+// Whether the line takes the medium as a liquid picked on its saturation line or found liquid at
+// its typed state (TakenAsLiquid): its properties are the operating state's, where it cannot boil.
+bool LiquidAtOperatingState(const std::string& medium);
+
+// The medium at a point of the line or of a contraction in it as the line takes it: a liquid
+// picked or found at its typed state (LiquidAtOperatingState) at the operating state, where it
+// cannot boil; any other at the point.
+LineMediumProperties LineStateAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature);
+LineMediumProperties LineStateAt(const std::string& medium, double pressure, double temperature);
+
+// Whether the line takes the medium's states as an incompressible liquid's: every liquid but
+// water, whose equations give its density and enthalpy at its pressure, and propane's liquid,
+// whose table does. Its static pressure behind a change of cross-section follows from Bernoulli
+// at its density, its temperature the same; its temperature stays along the line, but where its
+// saturated liquid's table gives an enthalpy (FullSaturationTable), which the energy balance reads.
+bool IncompressibleLiquid(const std::string& medium);
+
+// The liquefied gases whose saturation tables hold both sides of the line with their enthalpy and
+// heat capacities: oxygen, argon, nitrogen, and helium (argon's). Those of hydrogen, carbon
+// dioxide and ozone hold the liquid's density and viscosity alone.
+bool FullSaturationTable(const std::string& medium);
+
 // While one lives, a liquefied gas picked on its saturation line (its saturated vapour at a
 // temperature or at a pressure, where its table holds one) is taken as its saturated vapour at
 // the pressure asked for: a stream that leaves the saturation point through a contraction

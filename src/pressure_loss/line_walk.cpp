@@ -106,7 +106,7 @@ public:
     explicit LineWalker(LineWalkState& walk)
         : walk_(&walk),
           medium_(MediumCode == kMediumWetSteam ? std::string(kMediumSteam) : MediumCode),
-          liquidPhase_(IsLiquidPhase(PhaseLetter) || TakenAsLiquid(medium_)),
+          liquidPhase_(LiquidAtOperatingState(medium_)),
           gas_(IsGasMedium(medium_)),
           adiabatic_(ExpansionModeLetter != kExpansionIsothermal),
           boilingPressure_(TakenAsLiquid(medium_) ? LiquefiedGasSaturationPressurePa(medium_, OperatingTemperature)
@@ -261,9 +261,7 @@ private:
         CheckLiquid(p2);
         if (IsCrossSection(kind)) s.diameter = next;
         if (kind == 72 || kind == 73) s.massFlow *= CheckedDiv(100, share);
-        const LineMediumProperties m = liquidPhase_
-                                           ? LineMediumAt(*walk_, medium_, OperatingPressure, OperatingTemperature)
-                                           : LineMediumAt(*walk_, medium_, p2, t2);
+        const LineMediumProperties m = LineStateAt(*walk_, medium_, p2, t2);
         RequirePossibleState(WalkState(m, 0.0, 0.0), medium_);
         const double w = Velocity(s, m.viscosity, m.density);
         RequireBelowSound(w, p2, m);

@@ -301,11 +301,17 @@ TEST(LinePropertiesInlet, ContractionFollowsBernoulliAndTheEnergyBalance) {
     // than an incompressible stream would.
     EXPECT_LT(p2, 5e5 - in.density / 2 * (16 * u1 * u1 - u1 * u1));
 
-    // Far past the speed of sound the state cannot be reached; "VÄT" computes nothing.
+    // Far past the speed of sound the state cannot be reached.
     EXPECT_THROW(LinePropertiesInlet("LUF", p2, t2, 100, 0.1, 0.01, 5e5, 20), CalcError);
-    p2 = 7, t2 = 8;
+    // The typed liquid keeps its typed density and its temperature; where Bernoulli would take
+    // its pressure below 1 Pa, it boils: no state.
+    MediumCode = "VÄT";
+    GivenDensity = 900;
     LinePropertiesInlet("VÄT", p2, t2, 10, 0.1, 0.05, 5e5, 20);
-    EXPECT_EQ(p2 + t2, 15);
+    const double w1 = 10 / 900.0 / (kPi * 0.01 / 4), w2 = 4 * w1;
+    EXPECT_NEAR(p2, 5e5 - 900.0 / 2 * (w2 * w2 - w1 * w1), 1e-9 * 5e5);
+    EXPECT_EQ(t2, 20);
+    EXPECT_THROW(LinePropertiesInlet("VÄT", p2, t2, 100, 0.1, 0.05, 5e5, 20), CrossSectionNotPassed);
 }
 
 // The search step by step: steps towards the balance, every overshoot turning the step back at
