@@ -294,7 +294,8 @@ double GivenViscosityAt(double density) {
 void UserGas(double density, double viscosity, double givenCp, double givenCv, double weightA, double weightB, double P,
              double t, double satT, double rh, Outputs& o) {
     if (!(weightA * weightB > 0.0) && !(VapourPartialPressure(P, satT, rh) > 0.0))
-        throw CalcError("critical temperature and molar mass of the gas are needed");
+        throw CalcError("critical temperature and molar mass of the gas are needed",
+                        {RefusalReason::GasConstantsMissing});
     const double kappa = givenCv > 0.0 ? CheckedDiv(givenCp, givenCv) : 1.0;
     SteamPropertySet(o.density, o.dryDensity, o.vapourDensity, P, t, satT, rh, density, viscosity, givenCp, givenCv,
                      kappa, weightA, weightB, o.viscosity, o.kappa, o.cp, o.cv);
@@ -344,7 +345,8 @@ double PropaneFamilyDensityFactor(const std::string& k) {
 }
 
 double UserIdealGasDensity(double givenDensity, double zRatio, double P, double t) {
-    if (zRatio == 0.0) throw CalcError("the compressibility ratio Z1/Zn is 0");
+    if (zRatio == 0.0)
+        throw CalcError("the compressibility ratio Z1/Zn is 0", {RefusalReason::CompressibilityRatioZero});
     return CheckFinite(CheckedDiv(givenDensity, zRatio) * P / kStandardAtmospherePa *
                        CheckedDiv(kKelvinOffset, t + kKelvinOffset));
 }

@@ -6,16 +6,27 @@
 // run driver turns a CalcError into the input-error line of the report. C++ gives
 // silent NaN or infinity instead, so every calculation step where such a fault is
 // possible goes through these helpers rather than the bare operators. Underflow and
-// loss of precision are not errors.
+// loss of precision are not errors. A check that refuses a duty raises a CalcError with its
+// reason (numerics/refusal.h), which the run writes above the failure line; these helpers'
+// faults name no check and carry none.
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "numerics/refusal.h"
 
 namespace tubalyx {
 
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const std::string& what) : std::runtime_error(what) {}
+    explicit CalcError(const std::string& what, Refusal refusal = {})
+        : std::runtime_error(what), refusal_(std::move(refusal)) {}
+
+    const Refusal& Reason() const noexcept { return refusal_; }
+
+private:
+    Refusal refusal_;
 };
 
 // Throws CalcError unless x is finite; returns x so it can wrap an expression.

@@ -8,7 +8,14 @@ namespace tubalyx {
 // A typed text that holds no number where the reading cannot go on without one.
 class NumberTextError : public std::runtime_error {
 public:
-    explicit NumberTextError(const std::string& text) : std::runtime_error("'" + text + "' is no number") {}
+    explicit NumberTextError(const std::string& text)
+        : std::runtime_error("'" + text + "' is no number"), text_(text) {}
+
+    // The text as it was typed.
+    const std::string& Text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Parses a plain decimal number (blanks, sign, digits, the decimal separator given,

@@ -115,7 +115,8 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
             ((std::fabs(change) >= kUnsettledInletShare * inletPressure &&
               !ShrinksWithItsSign(change, previousChange)) ||
              (grownInRow >= kGrowingInletPasses && std::fabs(change) >= kGrowingInletShare * inletPressure)))
-            throw CalcError("the state behind the cross-section does not settle");
+            throw CalcError("the state behind the cross-section does not settle",
+                            {RefusalReason::SectionStateUnsettled});
         previousChange = change;
         previousOutlet = pressure;
         p2 = CheckFinite(pressure, "state behind the cross-section is no number");
@@ -125,7 +126,9 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
         // settles.
         if (!walk.AllowsTwice(workBefore, true)) {
             // Beyond the tables, or on cp, a state its bound held before it settled is no state.
-            if (walk.SettlingOnly()) throw CalcError("the state behind the cross-section does not settle");
+            if (walk.SettlingOnly())
+                throw CalcError("the state behind the cross-section does not settle",
+                                {RefusalReason::SectionStateUnsettled});
             break;
         }
     }

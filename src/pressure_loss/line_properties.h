@@ -16,7 +16,7 @@ namespace tubalyx {
 // liquid, which keeps its temperature, below 1 Pa: it boils there).
 class CrossSectionNotPassed : public CalcError {
 public:
-    CrossSectionNotPassed() : CalcError("the flow cannot pass the cross-section") {}
+    CrossSectionNotPassed() : CalcError("the flow cannot pass the cross-section", {RefusalReason::SectionImpassable}) {}
 };
 
 // The static state (p2, t2) just behind a change of cross-section from the old diameter to

@@ -160,8 +160,9 @@ public:
         StretchFrictionSum = 0.0;
         LineFlowState s = inlet;
         for (int k = 1; k <= n; ++k) {
+            segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
             const LineSegmentLoss seg =
-                ComputeLinePressureLoss(false, medium_, n, s, x0 + (k - 1) * (e - x0) / n, e - x0, gridOutput);
+                ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
             LastPassZetaSum = seg.zetaSum;
             AfterSegment(s, seg, n);
             if (abandonable && !walk_->Allows(0, true)) return std::nullopt;
@@ -179,7 +180,10 @@ private:
     void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m) const {
         if (gas_ && GivesHeatCapacities(m.kappa, m.cp, m.cv) &&
             !BelowSpeedOfSound(velocity, adiabatic_ ? m.kappa : 1.0, pressure, m.density))
-            throw CalcError("the flow reaches the speed of sound");
+            throw CalcError("the flow reaches the speed of sound",
+                            {RefusalReason::LineAtSpeedOfSound,
+                             {MetresPerSecond(std::fabs(velocity)),
+                              MetresPerSecond(std::sqrt((adiabatic_ ? m.kappa : 1.0) * pressure / m.density))}});
     }
 
     // The pressure (Pa) the stream at `s` reaches where it is brought to rest without loss,
@@ -191,16 +195,25 @@ private:
         return s.pressure * std::exp(CheckedDiv(s.density * s.velocity * s.velocity, 2 * s.pressure));
     }
 
-    static void CheckPressure(double pressure) {
+    void CheckPressure(double pressure) const {
         // An absolute pressure of zero or below: the line cannot carry this flow.
-        if (!(pressure > 0)) throw CalcError("the line pressure falls to zero");
+        if (!(pressure > 0))
+            throw CalcError("the line pressure falls to zero",
+                            {RefusalReason::LinePressureAtZero, {Metres(segmentEnd_)}});
     }
 
     // A liquefied gas taken as its liquid boils where the line takes it to its vapour pressure
     // at the inlet temperature: the line carries no liquid there, and its drop is no longer the
-    // liquid's.
-    void CheckLiquid(double pressure) const {
-        if (boilingPressure_ > 0 && !(pressure > boilingPressure_)) throw CalcError("the liquid boils in the line");
+    // liquid's. The segment's friction falls evenly along it from `inletPressure`, a fitting's
+    // loss at its end: where its friction alone reaches the vapour pressure, it boils within it.
+    void CheckLiquid(double pressure, double inletPressure = 0.0, double frictionDrop = 0.0) const {
+        if (!(boilingPressure_ > 0 && !(pressure > boilingPressure_))) return;
+        double at = segmentEnd_;
+        if (frictionDrop > 0 && inletPressure - frictionDrop <= boilingPressure_)
+            at = segmentStart_ + std::clamp((inletPressure - boilingPressure_) / frictionDrop, 0.0, 1.0) *
+                                     (segmentEnd_ - segmentStart_);
+        throw CalcError("the liquid boils in the line",
+                        {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(boilingPressure_)}});
     }
 
     void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n) const {
@@ -209,7 +222,7 @@ private:
         s.pressure = CheckFinite(s.pressure - seg.drop, "line pressure is no number");
         StretchFrictionSum += seg.frictionDrop;
         CheckPressure(s.pressure);
-        CheckLiquid(s.pressure);
+        CheckLiquid(s.pressure, inletPressure, seg.frictionDrop);
         if (adiabatic_)
             LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure,
                                  inletTemperature, seg.rise, s.pressure, seg.holdsFitting);
@@ -265,7 +278,8 @@ private:
         CheckLiquid(pressure);
         if (IsCrossSection(kind) && pressure > inletStagnation)
             throw CalcError(
-                "the pressure behind the change of cross-section exceeds the stagnation pressure before it");
+                "the pressure behind the change of cross-section exceeds the stagnation pressure before it",
+                {RefusalReason::SectionAboveStagnation, {Metres(ResistancePosition[r]), Pascals(inletStagnation)}});
         s.temperature = t2;
         // The fitting's zeta is that of the tee's whole flow; what goes on is its share.
         if (kind == 70 || kind == 71) s.massFlow *= 0.01 * share;
@@ -282,12 +296,15 @@ private:
     bool gas_;
     bool adiabatic_;
     double boilingPressure_;  // Pa; 0 where the line takes no liquefied gas as its liquid
+    // Where the segment under way begins and ends, m from the line's inlet.
+    mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
 };
 
 // A walk beyond its medium's tables, or with its balance on cp, held by its bound before its drop
 // settled has no number to print.
 void RequireSettled(const LineWalkState& walk) {
-    if (walk.SettlingOnly()) throw CalcError("the walk does not settle within its bound");
+    if (walk.SettlingOnly())
+        throw CalcError("the walk does not settle within its bound", {RefusalReason::WalkUnsettled});
 }
 
 bool Settled(double previous, double drop) {
@@ -413,7 +430,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
             if (n > 2) changes.push_back(StretchDrop - previous);
             const bool stops = RefinementStalled(n, changes) || RefinementSwings(n, changes);
             if (!stops && walk.BeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
-                throw CalcError("the walk beyond the tables does not settle");
+                throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             // Twice the segments, some twice the work: beyond the tables, past kLineWorkBound, only
             // as long as the drop settles. It is judged before any look ahead, which cannot make it
             // settle.
@@ -422,7 +439,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
                 // A pass begun within the bound may have ended beyond it: then no work is left.
                 const std::uint64_t left = kSettlingWorkBound - std::min(walk.Work(), kSettlingWorkBound);
                 if (!RefinementSettles(n, changes, StretchDrop, passWork, left))
-                    throw CalcError("the walk beyond the tables does not settle");
+                    throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             }
             // A walk grown costly looks ahead, as long as its looks have taken no more than a
             // share of its work, and after a look that chokes at the next pass: where the next
@@ -433,7 +450,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
                 const std::uint64_t lookStart = walk.Work();
                 chokedLooks = NextStretchChokes(walk, walker, end, NextStretchStart(e), length) ? chokedLooks + 1 : 0;
                 lookWork += walk.Work() - lookStart;
-                if (chokedLooks == kChokedLooks) throw CalcError("the flow chokes in the next stretch");
+                if (chokedLooks == kChokedLooks)
+                    throw CalcError("the flow chokes in the next stretch",
+                                    {RefusalReason::NextStretchChokes, {Metres(e)}});
             }
             if (stops) break;
             if (judged) walk.LetSettle();
@@ -463,7 +482,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
         // The static pressure rises only by what the line's velocity or height gives back.
         const double gain = LineOutletPressure - OperatingPressure;
         if (gain > 0 && (!LineCanGainPressure() || gain > walker.LargestDynamicPressure() + HeightGain()))
-            throw CalcError("the line gains more pressure than its flow and height give back");
+            throw CalcError("the line gains more pressure than its flow and height give back",
+                            {RefusalReason::LineGainsPressure, {Pascals(LineOutletPressure)}});
     } else {
         LineZetaTotal = 0.0;
         LineOutletPressure = OperatingPressure;

@@ -85,7 +85,7 @@ double BorePassingTheFlow(double flowTph) {
     FlowFromDiffPressure(MediumCode, kRestrictionDevice, DeviceVariantCode, Standard(), OperatingPressure, DeviceDrop,
                          bore, PipeDiameter, FlowDensity, DynamicViscosityPas, KappaOperating, 1.0, massFlow);
     if (!(std::fabs(kKgPerSecondToTph * massFlow - flowTph) <= kPassedFlowTolerance * flowTph))
-        throw CalcError("no orifice smaller than the tube passes the flow");
+        throw CalcError("no orifice smaller than the tube passes the flow", {RefusalReason::NoBorePassesFlow});
     return bore;
 }
 
@@ -243,7 +243,8 @@ void ValveSizing() {
     ValvePowerW = CheckFinite(MaxDpPa * volumeFlow);
     ValvePipeVelocity = CheckedDiv(4 * volumeFlow, std::numbers::pi * PipeDiameterColdM * PipeDiameterColdM);
     // The pipe before the valve carries no gas faster than sound.
-    if (!PipeFlowBelowSound(ValvePipeVelocity)) throw CalcError("the pipe's flow reaches the speed of sound");
+    if (!PipeFlowBelowSound(ValvePipeVelocity))
+        throw CalcError("the pipe's flow reaches the speed of sound", PipeFlowAtSoundRefusal(ValvePipeVelocity));
     MaxMassFlow = ValveMassFlowTph / kKgPerSecondToTph;
 }
 

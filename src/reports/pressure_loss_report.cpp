@@ -7,6 +7,7 @@
 #include "numerics/report_format.h"
 #include "pressure_loss/line_walk.h"
 #include "reports/medium_property_block.h"
+#include "reports/refusal_line.h"
 #include "reports/report_block.h"
 #include "reports/report_window.h"
 #include "reports/reynolds_report.h"
@@ -45,6 +46,7 @@ void AddDropLines(ReportBlock& block, double zeta, double drop) {
 bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) {
     // The selections are keywords already: nothing to map before the walk.
     bool failed = false;
+    Refusal refusal;
     try {
         if (walk) CalculatePressureLossLine(kept);
         if (kind == 'B') {
@@ -53,12 +55,15 @@ bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) 
                     {ByLanguage(report_text::BoilingLiquidNote), ByLanguage(report_text::InletPropertiesNote)});
             WriteResistanceReport(kind, layoutTop);
         }
-    } catch (const CalcError&) {
+    } catch (const CalcError& e) {
         failed = true;
+        refusal = e.Reason();
     }
     if (kind == 'B' && failed) {
-        // The inlet state's warnings say why, where it has any.
+        // The inlet state's warnings say why, where it has any, and the check that refused the
+        // line, where one did.
         WriteMediumStateWarnings();
+        WriteRefusalLine(refusal);
         WritePressureLossFailure();
     }
     return failed;

@@ -17,6 +17,7 @@
 #include "media/typed_phase.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
+#include "numerics/refusal.h"
 #include "numerics/text_utils.h"
 #include "pressure_loss/fitting_catalogue.h"
 #include "pressure_loss/kept_line_states.h"
@@ -30,6 +31,7 @@
 #include "reports/operating_conditions.h"
 #include "reports/pressure_loss_report.h"
 #include "reports/production_report.h"
+#include "reports/refusal_line.h"
 #include "reports/report_block.h"
 #include "reports/report_head.h"
 #include "reports/report_window.h"
@@ -203,23 +205,26 @@ void WriteInputSection() {
     PageManager('B', LayoutTop);
 }
 
+// What a page's calculation ends in: nothing where it computed, else the refusal with its reason
+// (None where no check names one).
+using Outcome = std::optional<Refusal>;
+
 // A medium state no medium can have is not reported: the warnings that say why, where the
-// state has any, stand above the failure line. Returns false, as a faulty input does.
-bool RefuseImpossibleState() {
+// state has any, stand above the failure line.
+Outcome RefuseImpossibleState() {
     WriteMediumStateWarnings();
     reasonWritten = true;
-    return false;
+    return ImpossibleStateRefusal();
 }
 
 // A duty refused before it is calculated is listed as typed before the failure line.
-bool ListRefusedDuty() {
+Outcome ListRefusedDuty(const Refusal& refusal) {
     LayoutTop = 0;
     WriteInputSection();
-    return false;
+    return refusal;
 }
 
-// False on faulty input.
-bool RunThermodynamics() {
+Outcome RunThermodynamics() {
     const double typed = OperatingTemperature;
     CalculateMediumState();
     WriteInputSection();
@@ -233,7 +238,7 @@ bool RunThermodynamics() {
     // The report shows no viscosity of a liquid phase that has none (ozone's).
     if (!PossibleOperatingState(!IsLiquidPhase(PhaseLetter))) return RefuseImpossibleState();
     WriteMediumPropertyBlock('S', LayoutTop);
-    return true;
+    return std::nullopt;
 }
 
 // The pipe between the thermometer pocket and the device, at max flow, as the line
@@ -260,11 +265,11 @@ PocketLine PocketLineState() {
             }};
 }
 
-// False when the input is faulty: the medium has no state at the operating point, the dp leaves
-// no pressure or the pipe's gas flows at the speed of sound.
-bool RunPrimaryDevice() {
+// Refused when the medium has no state at the operating point, the dp leaves no pressure or the
+// pipe's gas flows at the speed of sound.
+Outcome RunPrimaryDevice() {
     CalcMediumState();
-    if (!PossibleOperatingState()) return false;
+    if (!PossibleOperatingState()) return ImpossibleStateRefusal();
     ShowHumidityContent();
     LayoutTop = 0;
     WriteInputSection();
@@ -274,7 +279,8 @@ bool RunPrimaryDevice() {
     RunPrimaryDeviceCalculation();
     // The dp the solve found, as the one typed, must leave a pressure behind the device where it
     // sees it, and the pipe before it carries no gas faster than sound.
-    if (!SolvedDpLeavesPressure() || !PipeFlowBelowSound(PocketFlowVelocity())) return false;
+    if (const Outcome refused = SolvedDpRefusal()) return refused;
+    if (!PipeFlowBelowSound(PocketFlowVelocity())) return PipeFlowAtSoundRefusal(PocketFlowVelocity());
     ShowHumidityContent();
     if (ThermometerStepApplies()) SetTappingState(PocketLineState());
 
@@ -291,7 +297,7 @@ bool RunPrimaryDevice() {
     const bool meter = DecodeSelection().Meter();
     if (!meter && !MiniReport()) WriteStraightLengthSection(ReportDetailLetter);
     if (!meter) WriteDeviceDimensionReport();
-    return true;
+    return std::nullopt;
 }
 
 // What a line's walk reads and writes: the calculation state and the window's controls that the
@@ -311,9 +317,10 @@ std::string WalkStateBytes() {
 }
 
 // The pressure loss of a line ("Tryckf" and "Flow"): a calculation pass, the page with its
-// input listing, then the pass that writes the report. A duty no line can have is listed and
-// gets the line's own failure note, as a walk that fails does.
-void RunLine(CalculationFunction function, bool possible) {
+// input listing, then the pass that writes the report. A duty no line can have (`refused`) is
+// listed and gets its reason and the line's own failure note, as a walk that fails does.
+void RunLine(CalculationFunction function, const Outcome& refused) {
+    const bool possible = !refused;
     // Both passes walk the same line through the same states.
     KeptLineStates kept;
     LayoutTop = 0;
@@ -351,12 +358,12 @@ void RunLine(CalculationFunction function, bool possible) {
         RunPressureLoss('B', LayoutTop, walk, &kept);
     } else {
         WriteMediumStateWarnings();
+        WriteRefusalLine(*refused);
         WritePressureLossFailure();
     }
 }
 
-// False on faulty input.
-bool RunValveCalculation() {
+Outcome RunValveCalculation() {
     CalculateMediumState();
     WriteInputSection();
     if (!PossibleOperatingState()) {
@@ -368,27 +375,27 @@ bool RunValveCalculation() {
     LayoutTop = 0;
     WriteOutputHeading();
     WriteRestrictionReport('S', LayoutTop);
-    return true;
+    return std::nullopt;
 }
 
-// The calculation of the function with its report sections; false on faulty input. A duty
-// that cannot be is faulty input before anything is calculated; the pages but the device page
-// list it first, the line pages say so in their own note.
-bool CalculateAndReport(CalculationFunction function, bool possible) {
+// The calculation of the function with its report sections, or the refusal of faulty input. A
+// duty that cannot be (`refused`) is faulty input before anything is calculated; the pages but
+// the device page list it first, the line pages say so in their own note.
+Outcome CalculateAndReport(CalculationFunction function, const Outcome& refused) {
     switch (function) {
-        case CalculationFunction::Thermodynamics: return possible ? RunThermodynamics() : ListRefusedDuty();
-        case CalculationFunction::PrimaryDevice: return possible && RunPrimaryDevice();
+        case CalculationFunction::Thermodynamics: return refused ? ListRefusedDuty(*refused) : RunThermodynamics();
+        case CalculationFunction::PrimaryDevice: return refused ? refused : RunPrimaryDevice();
         case CalculationFunction::PressureLoss:
-        case CalculationFunction::Flow: RunLine(function, possible); return true;
-        case CalculationFunction::Valve: return possible ? RunValveCalculation() : ListRefusedDuty();
+        case CalculationFunction::Flow: RunLine(function, refused); return std::nullopt;
+        case CalculationFunction::Valve: return refused ? ListRefusedDuty(*refused) : RunValveCalculation();
         case CalculationFunction::Units:
         case CalculationFunction::Other:
             // Nothing to calculate; the page is built again, as for every function, which takes
             // away the pressure and temperature edits that the language step showed.
             WriteInputSection();
-            return true;
+            return std::nullopt;
     }
-    return true;
+    return std::nullopt;
 }
 
 // A refused duty stands as typed, under the range warning of its state (the failure line gives
@@ -396,17 +403,18 @@ bool CalculateAndReport(CalculationFunction function, bool possible) {
 // failure line follows all the same.
 void CompleteRefusal() {
     try {
-        if (!inputsListed) ListRefusedDuty();
+        if (!inputsListed) ListRefusedDuty({});
         if (!reasonWritten) WriteMediumStateWarnings(false);
     } catch (...) {
     }
 }
 
-// A text typed where a number belongs, and a duty refused before it was calculated, get the
-// general line: a table note would be an earlier run's, since no medium state was calculated
-// in this one.
-void WriteInputErrorLine(bool beforeCalculation) {
+// The reason of the refusal, where a check names one, above the failure line. A text typed where
+// a number belongs, and a duty refused before it was calculated, get the general failure line: a
+// table note would be an earlier run's, since no medium state was calculated in this one.
+void WriteInputErrorLine(const Refusal& refusal, bool beforeCalculation) {
     SetReportSize(NotBelowSmallest(Form1().Font().Size));
+    WriteRefusalLine(refusal);
     SetReportColor(clRed);
     AppendReportLine(beforeCalculation || reasonWritten ? InputErrorLine() : InputErrorText());
 }
@@ -508,6 +516,7 @@ void RunCalculation() {
     TForm1& f = Form1();
     bool inputError = false;
     bool possible = true;
+    Refusal refusal;
     bool newReportStarted = false;
     RecordGuardCatch(RunGuardCatch::Nothing, "");
     // The medium is computed as this run finds it at the typed state; it reads the inputs first
@@ -566,13 +575,18 @@ void RunCalculation() {
                                                                          : NotBelowSmallest(f.Font().Size * 11 / 8));
             if (!MiniReport()) AppendReportLine(InputHeadingText());
             SetReportStyle(Bold());
-            possible = DutyIsPossible(function);
-            inputError = !CalculateAndReport(function, possible);
+            const Outcome refusedInput = RefusedInput(function);
+            possible = !refusedInput;
+            const Outcome refused = CalculateAndReport(function, refusedInput);
+            inputError = refused.has_value();
+            if (refused) refusal = *refused;
         } catch (const NumberTextError& e) {
             inputError = true;
+            refusal = {RefusalReason::TextIsNoNumber, {Typed(e.Text())}};
             RecordGuardCatch(RunGuardCatch::TextThatIsNoNumber, e.what());
         } catch (const CalcError& e) {
             inputError = true;
+            refusal = e.Reason();
             RecordGuardCatch(RunGuardCatch::CalculationError, e.what());
         } catch (const std::exception& e) {
             inputError = true;
@@ -589,7 +603,7 @@ void RunCalculation() {
             }
             const bool noNumber = lastRunGuardCatch == RunGuardCatch::TextThatIsNoNumber;
             if (inputError && newReportStarted && !noNumber) CompleteRefusal();
-            if (inputError) WriteInputErrorLine(noNumber || !possible);
+            if (inputError) WriteInputErrorLine(refusal, noNumber || !possible);
             PutEarlierReportsBack();
             if (!inputError) WriteInputsToForm();
         } catch (const std::exception& e) {

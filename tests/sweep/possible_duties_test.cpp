@@ -32,6 +32,10 @@ constexpr const char* kOutsideTables = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS
 const std::string kDensity = "Density____________________________________(kg/m3)= ", kBore = "Throat diameter d cold (=20 C)________________(mm)= ";
 const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= ", kSolved = "Maximal Differential Pressure(not=P-loss)____(kPa)= ";
 const std::string kDp = "Differential Pressure (for dp-transm,not= Pressurel(kPa)";
+const std::string kNoSaturatedState = "no saturated state at this pressure or temperature: beyond the medium's triple or critical point";
+std::string DpReason(const char* dp, const char* pressure) {
+    return std::string("differential pressure (") + dp + " kPa) at or above the pressure before the device (" + pressure + " kPa)";
+}
 
 // Each liquefied gas as its liquid: taken so (no phase picked) on the valve page (its Kv, of the
 // liquid's equation) and by the volume meter (its m3/h), both at the liquid's density at its
@@ -47,7 +51,7 @@ const Liquid kLiquids[] = {
 };
 
 // A duty and its lines: anywhere in its report, or, with `refused`, its last lines (the inputs
-// as typed, the warning of its state, the failure line) under no result.
+// as typed, the warning of its state, the reason, the failure line) under no result.
 struct Duty { std::string steps; std::vector<std::string> lines; bool refused = false; std::vector<SlowLineFitting> fittings = {}; };
 const Duty kDuties[] = {
     {"Ventiler1 CO2 temp=20 abstryckantal=6000 Dstorkallmm=100 Ventilkallmm=100 maxflowantal=20 difftryckmaxantal=5800", {"Flow factor Kv__________________________________()= 15.985"}},
@@ -60,12 +64,14 @@ const Duty kDuties[] = {
     {kDpSolve + "nm3h maxflowantal=6000", {kSolved + "82.429"}}, {kDpSolve + "m3h maxflowantal=4500", {kSolved + "554.00"}},
     {"Termodynamik H2 temptext abstryckantal=50", {kOutsideTables, "[Density....(calculated at -259.149C!......(kg/m3)] 78.797"}},
     {"Termodynamik CO2 abstrycktext temp=28", {"Static Pressure______________________________(kPa)= 6716.9", "[Density....(calculated at 26.849C!........(kg/m3)] 684.71"}},
-    {Bore("m3h", "1050"), {kDp + "   1050", kInputError}, true}, {Bore("nm3h", "105"), {kDp + "    105", kInputError}, true},
-    {Bore("kgh", "105"), {kDp + "    105", kInputError}, true}, {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", {kDp + "    600", kInputError}, true},
-    {kDpSolve + "tonh maxflowantal=9", {"Throatdiameter d cold (20 C)?_______________________(mm) 100.000", kInputError}, true},
-    {"Termodynamik N2 temptext temptext abstryckantal=6000", {"Static Absolute Pressure? _________________________(kPa)   6000", kOutsideTables, kInputError}, true},
-    {"Termodynamik N2 temptext temptext abstryckantal=5", {"Static Absolute Pressure? _________________________(kPa)      5", kOutsideTables, kInputError}, true},
-    {"Termodynamik AR abstrycktext temp=20", {"Saturized Gas (no condensed drops)______________________ ", kOutsideTables, kInputError}, true},
+    {Bore("m3h", "1050"), {kDp + "   1050", DpReason("1050.0", "1000.0"), kInputError}, true},
+    {Bore("nm3h", "105"), {kDp + "    105", DpReason("105.00", "100.00"), kInputError}, true},
+    {Bore("kgh", "105"), {kDp + "    105", DpReason("105.00", "100.00"), kInputError}, true},
+    {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", {kDp + "    600", DpReason("600.00", "500.00"), kInputError}, true},
+    {kDpSolve + "tonh maxflowantal=9", {"Throatdiameter d cold (20 C)?_______________________(mm) 100.000", DpReason("111.56", "100.00"), kInputError}, true},
+    {"Termodynamik N2 temptext temptext abstryckantal=6000", {"Static Absolute Pressure? _________________________(kPa)   6000", kOutsideTables, kNoSaturatedState, kInputError}, true},
+    {"Termodynamik N2 temptext temptext abstryckantal=5", {"Static Absolute Pressure? _________________________(kPa)      5", kOutsideTables, kNoSaturatedState, kInputError}, true},
+    {"Termodynamik AR abstrycktext temp=20", {"Saturized Gas (no condensed drops)______________________ ", kOutsideTables, kNoSaturatedState, kInputError}, true},
     {"Termodynamik VAT temp=-250 abstryckantal=1", {"Static Absolute Pressure? _________________________(kPa)      1", kOutsideTables, "TEMP < 0 C ", kInputError}, true},
 };
 
@@ -109,7 +115,7 @@ TEST(PossibleDuties, ComputeAsBeforeTheRefusalsAndJustBeyondAreRefusedUnderTheir
     for (const SaturatedEdge& e : kSaturatedEdges) {
         const std::string steps = std::string("Termodynamik ") + e.phase + " temp=";
         Expect({steps + e.within, {e.density}});
-        Expect({steps + e.beyond, {kOutsideTables, kInputError}, true});
+        Expect({steps + e.beyond, {kOutsideTables, kNoSaturatedState, kInputError}, true});
     }
 }
 

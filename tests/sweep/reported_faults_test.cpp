@@ -81,7 +81,7 @@ protected:
 // Steam at 66.7 mbar(a) and 4351 degC, 3 kg/h through 100 m of a 200-inch pipe: the outlet
 // search ran all its steps at every segment state (the energy of these states falls as the
 // temperature rises). So far beyond the steam equations their heat capacities are below 0: the
-// line ends at once in its failure note, under the range warning.
+// line ends at once in its failure note, under the range warning and the reason.
 TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
     Start();
     Click("English");
@@ -97,10 +97,12 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
     Type("matstrack", "100");
     EXPECT_LT(TimedClick("Runbutton"), HangBound());
     const std::vector<std::string> report = NewestReport();
-    ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(report.end() - 3, report.end()),
-              (std::vector<std::string>{"PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ", "TEMP > 800 C ",
-                                        "NOTE! INPUT FALSE/FLOW TO BIG!"}));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(
+        std::vector<std::string>(report.end() - 4, report.end()),
+        (std::vector<std::string>{"PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ", "TEMP > 800 C ",
+                                  "the medium's tables and equations give no state at this pressure and temperature",
+                                  "NOTE! INPUT FALSE/FLOW TO BIG!"}));
 }
 
 // Line Runs that froze the window for 1.6 to 47 s (slow_line_runs.h) end within ten times the

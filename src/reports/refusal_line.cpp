@@ -1,0 +1,55 @@
+#include "reports/refusal_line.h"
+
+#include <string>
+
+#include "numerics/report_format.h"
+#include "numerics/text_utils.h"
+#include "reports/report_window.h"
+#include "texts/language_text.h"
+#include "texts/refusal_texts.h"
+
+namespace tubalyx {
+
+namespace {
+
+constexpr double kKiloPerUnit = 0.001;
+// A typed text is echoed up to this many characters.
+constexpr int kLongestEcho = 40;
+
+std::string Number(double value) {
+    const std::string text = FormatFixed(value, kReportDigits);
+    return text.substr(text.find_first_not_of(' '));
+}
+
+std::string FigureText(const RefusalFigure& figure) {
+    switch (figure.unit) {
+        case FigureUnit::Plain: return Number(figure.value);
+        case FigureUnit::Metre: return Number(figure.value) + " m";
+        case FigureUnit::Millimetre: return Number(figure.value) + " mm";
+        case FigureUnit::Pascal: return Number(kKiloPerUnit * figure.value) + " kPa";
+        case FigureUnit::MetrePerSecond: return Number(figure.value) + " m/s";
+        case FigureUnit::Celsius: return Number(figure.value) + " C";
+        case FigureUnit::Text: return OneLineEcho(figure.text, kLongestEcho);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string RefusalLineText(const Refusal& refusal) {
+    const LangText* text = refusal_text::RefusalText(refusal.reason);
+    if (!text) return {};
+    std::string line = ByLanguage(*text);
+    for (int i = 0; i < kRefusalFigures; ++i) {
+        const std::string mark = "{" + std::to_string(i + 1) + "}";
+        if (const auto at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), FigureText(refusal.figures[i]));
+    }
+    return line;
+}
+
+void WriteRefusalLine(const Refusal& refusal) {
+    if (refusal.reason != RefusalReason::None) AppendRedLine(RefusalLineText(refusal));
+}
+
+}  // namespace tubalyx
