@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kFlowNote = "NOTE! INPUT FALSE/FLOW TO BIG!";
 const std::string kDensity = "Density____________________________________(kg/m3)= ";
+const std::string kViscosity = "Dynamic viscosity________________________(Pas*E-6)= ";
 const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= ";
 
 // The line page in English with the flow in kg/h, 150 m long, `steps` typed, the fittings placed.
@@ -48,6 +49,16 @@ SlowLineFitting Expander(int column, const char* at) { return {column, "Uppkonin
 SlowLineFitting Tee(int column, const char* item, const char* at) { return {column, item, {{3, at}, {6, "30"}}}; }
 SlowLineFitting Height(const char* rise) { return {1, "Hojdmotstand", {{3, "0"}, {6, rise}, {7, "150"}}}; }
 
+// Darcy-Weisbach with Colebrook's friction factor (k 0.05 mm) for one pipe of the line, Pa.
+double FrictionDrop(double density, double viscosity, double massFlow, double diameter, double length) {
+    const double v = massFlow / density / (std::numbers::pi * diameter * diameter / 4);
+    const double re = density * v * diameter / viscosity;
+    double f = 0.02;
+    for (int pass = 0; pass < 60; ++pass)
+        f = std::pow(-2 * std::log10(0.05e-3 / diameter / 3.71 + 2.51 / (re * std::sqrt(f))), -2);
+    return f * length / diameter * density * v * v / 2;
+}
+
 // The reported lines (carbon dioxide through a sudden enlargement, an expander of 30 degrees and a
 // height row of 20 m over the line, whose drop, the static head, stood; liquid hydrogen at 1 m/s)
 // and every liquefied gas found liquid at about 1 m/s in DN 80 through each fitting that changes
@@ -67,7 +78,7 @@ TEST(LiquidLines, EveryLiquidKeepsItsTemperatureThroughEveryFitting) {
          {1, "Uppkoning13Dvalfrikontoppvinkel1", {{3, "30"}, {6, "30"}}},
          -10,
          0},
-        {"CO2 temp=20 abstryckantal=6000 maxflowantal=7238 Dstorkallmm=80", Height("20"), 20, 20},
+        {"CO2 Dstorrahetmm=0.05 temp=20 abstryckantal=6000 maxflowantal=7238 Dstorkallmm=80", Height("20"), 20, 20},
     };
     const std::pair<const char*, double> liquids[] = {
         {"N2 temp=-183.15 abstryckantal=2000 maxflowantal=14000", -183.15},
@@ -96,19 +107,14 @@ TEST(LiquidLines, EveryLiquidKeepsItsTemperatureThroughEveryFitting) {
         EXPECT_LT(warming, 0.5) << what;
         EXPECT_LE(OutletMiss(report, l.inletC), warming) << what;
     }
+    // The height row's drop: the static head of 20 m of the liquid at the density its pressure gives
+    // it, less the air it displaces, and the pipe's friction.
     const std::vector<std::string> height = LineReport(lines[2].steps, {lines[2].fitting});
-    EXPECT_EQ(ReportValue(height, kDrop), "153.74");
+    const double rho = ReportNumber(height, kDensity);
+    const double mu = 1e-6 * ReportNumber(height, kViscosity);
+    const double head = 9.81 * (rho - 1.293) * 20 + FrictionDrop(rho, mu, 7238 / 3600.0, 0.08, 150);
+    EXPECT_NEAR(ReportNumber(height, kDrop), head / 1000, 0.001 * head / 1000);
     EXPECT_FALSE(Holds(height, "[Density")) << "the density line notes no other state";
-}
-
-// Darcy-Weisbach with Colebrook's friction factor (k 0.05 mm) for one pipe of the line, Pa.
-double FrictionDrop(double density, double viscosity, double massFlow, double diameter, double length) {
-    const double v = massFlow / density / (std::numbers::pi * diameter * diameter / 4);
-    const double re = density * v * diameter / viscosity;
-    double f = 0.02;
-    for (int pass = 0; pass < 60; ++pass)
-        f = std::pow(-2 * std::log10(0.05e-3 / diameter / 3.71 + 2.51 / (re * std::sqrt(f))), -2);
-    return f * length / diameter * density * v * v / 2;
 }
 
 // Liquid CO2 at -10 degC and 3 000 kPa, 351 kPa above its vapour pressure, 0.5 m/s in DN 80
@@ -123,7 +129,7 @@ TEST(LiquidLines, ThePossibleCo2LineTakesItsDarcyWeisbachDrop) {
                    {Reducer(1, "20", "20"), Expander(2, "60"), Tee(3, "Infldetillhuvudledning1", "90")});
     ASSERT_NE(report.back(), kFlowNote);
     const double rho = ReportNumber(report, kDensity);
-    const double mu = 1e-6 * ReportNumber(report, "Dynamic viscosity________________________(Pas*E-6)= ");
+    const double mu = 1e-6 * ReportNumber(report, kViscosity);
     const double m = 8870.5 / 3600, d1 = 0.08, d2 = 0.056, d3 = 3 * d2;
     auto dynamic = [&](double massFlow, double d) {
         const double v = massFlow / rho / (std::numbers::pi * d * d / 4);
