@@ -392,7 +392,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
         if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
         InletPressureBar = kBarPerPa * OperatingPressure;
         const ValveSaturationPressures saturation =
-            ValveSaturationPressuresBar(medium, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+            ValveSaturationPressuresBar(medium, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
         VapourPressureBar = saturation.vapourPressureBar;
         CriticalPressureBar = saturation.criticalPressureBar;
         if (!line) break;

@@ -196,7 +196,7 @@ ValveSaturationPressures ValveSaturationPressuresBar(const std::string& medium, 
 
 double CriticalFlowAtOperatingState(double flowTph, double dropBar, double fl, bool primaryDevice) {
     const ValveSaturationPressures p =
-        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
     const ValveDuty design{.medium = ValveMediumOf(MediumCode),
                            .restriction = true,
                            .flowTph = flowTph,
@@ -219,7 +219,7 @@ void CalculateValve() {
     BoreDiameterColdM = 0.001 * BoreDiameterColdMm;
     BoreDiameter = DeviceExpansion() * BoreDiameterColdM;
     const ValveSaturationPressures p =
-        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
     VapourPressureBar = p.vapourPressureBar;
     CriticalPressureBar = p.criticalPressureBar;
     if (MediumCode != kMediumWater && MediumCode != kMediumWaterMas && MediumCode != kMediumLiquid) {

@@ -22,6 +22,7 @@
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/selections.h"
+#include "state/valve_state.h"
 #include "texts/prompt_setters.h"
 #include "texts/report_label_strings.h"
 #include "ui/form1.h"
@@ -390,11 +391,11 @@ void WriteEdits() {
     if (f.angtrycksort.Visible()) {
         f.angtrycksort.SetText(VapourPressureUnit);
         Show(f.angtryckantal, VapourPressureInput);
-        VapourPressurePa = Converted(VapourPressureUnit, VapourPressureInput);
+        VapourPressurePa = LiquidVapourPressurePa = Converted(VapourPressureUnit, VapourPressureInput);
     }
     f.krittrycksort.SetText(CriticalPressureUnit);
     Show(f.krittryckantal, CriticalPressureInput);
-    CriticalPressurePa = Converted(CriticalPressureUnit, CriticalPressureInput);
+    CriticalPressurePa = LiquidCriticalPressurePa = Converted(CriticalPressureUnit, CriticalPressureInput);
 
     if (DpOfLossSolveShown()) {
         Show(f.difftryckmaxantal, MaxDpInput);

@@ -271,5 +271,26 @@ TEST(LiquefiedLiquids, TheBoilingLiquidsValveChokesAtItsOwnPressure) {
     }
 }
 
+// The user's liquid with its typed vapour and critical pressures: the valve chokes where the drop
+// reaches FL^2 (P1 - FF pv), IEC 60534-2-1, as for the liquefied gases; a vapour pressure far below
+// the outlet leaves it unchoked. (Both pressures were read as 0: the medium's state overwrote the
+// typed vapour pressure with a humid gas's steam pressure, and the critical pressure never reached
+// the valve.)
+TEST(LiquefiedLiquids, TheTypedLiquidsValveChokesAtItsTypedVapourPressure) {
+    const std::string kv = "Flow factor Kv__________________________________()= ";
+    const std::string duty =
+        "Ventiler1 LIQ abstryckantal=500 difftryckmaxantal=100 krittryckantal=22000 rbg=900 "
+        "maxflowantal=3 angtryckantal=";
+    const double p1 = 5, pc = 220, rho = 900;
+    for (const double pv : {4.5, 0.01}) {
+        const std::vector<std::string> report = ReportOf(duty + std::to_string(100 * pv));
+        const double ff = 0.96 - 0.28 * std::sqrt(pv / pc);
+        const bool chokes = p1 - 1 >= p1 - ff * pv;  // FL 1, outlet 1 bar
+        const double iec = 3 / std::sqrt(rho / 1000 * (chokes ? p1 - ff * pv : p1 - 1));
+        EXPECT_NEAR(ReportNumber(report, kv), iec, 0.001 * iec) << pv;
+        EXPECT_EQ(Holds(report, "        CRITICAL FLOW!"), chokes) << pv;
+    }
+}
+
 }  // namespace
 }  // namespace tubalyx::sweep
