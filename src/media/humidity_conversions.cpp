@@ -526,6 +526,54 @@ void HumidityFromDewPoint(const std::string& keyword, bool humidGas, double& rel
     relativeHumidity = RisingStepSearch(target, 0.0, [&](double rh) { return trials.VapourAt(rh); }).value_or(0.0);
 }
 
+std::optional<double> RelativeHumidityHolding(const std::string& keyword, double t, double P, double givenDensity,
+                                              double zRatio, double water) {
+    if (!(water > 0.0)) return 0.0;
+    const bool air = keyword == kMediumAir;
+    std::optional<double> dryGas;
+    if (!air) {
+        dryGas = HumidMixDryGasDensity(keyword, GasComposition, P, t, givenDensity, zRatio);
+        if (!dryGas) return std::nullopt;
+        ++PropertyWork;
+    }
+    const double ceiling = VapourPressureCeiling(P, t);
+    const double target = 0.001 * water;
+    // c at pv: the parts' density ratio over their pressure ratio.
+    auto densityRatio = [&](double pv) {
+        ++PropertyWork;
+        const HumidPartDensities d =
+            air ? HumidAirDensitiesAt(P, t, pv) : SteamPropertyDensitiesAt(P, t, pv, 100.0 * pv / ceiling, *dryGas);
+        return d.vapour / d.dry;
+    };
+    auto c = [&](double pv) { return densityRatio(pv) * (P - pv) / pv; };
+    if (!(ceiling > 0.0) || !(ceiling <= P)) return std::nullopt;
+    // The fixed point pv = P water / (c(pv) + water), its residual r(pv) = pv - that, closed in on by
+    // secant steps.
+    auto fixedPoint = [&](double cAt) { return P * target / (cAt + target); };
+    double a = ceiling, ra = 0.0;
+    if (ceiling < P) {
+        const double held = densityRatio(ceiling);
+        if (!(held > 0.0) || !std::isfinite(held)) return std::nullopt;
+        if (held <= target) return 100.0 * target / held;
+        ra = a - fixedPoint(held * (P - a) / a);
+    } else {
+        // Above the water's boiling point at P the vapour may stand for any share of the pressure.
+        a = 0.5 * P;
+        ra = a - fixedPoint(c(a));
+    }
+    double b = a - ra;
+    constexpr int kSteps = 30;
+    constexpr double kSettled = 4 * std::numeric_limits<double>::epsilon();
+    for (int i = 0; i < kSteps; ++i) {
+        if (!(b > 0.0) || !(b <= ceiling) || !std::isfinite(b)) return std::nullopt;
+        const double rb = b - fixedPoint(c(b));
+        if (std::fabs(rb) <= kSettled * b) return 100.0 * b / ceiling;
+        const double next = b - rb * (b - a) / (rb - ra);
+        a = b, ra = rb, b = next;
+    }
+    return std::nullopt;
+}
+
 void HumidGasStateConversion(const std::string& keyword, bool humidGas, double& dewTemperature, double t, double P,
                              double givenDensity, double relativeHumidity, double zRatio) {
     dewTemperature = kNoDewTemperatureC;
