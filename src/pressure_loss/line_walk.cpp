@@ -359,8 +359,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
     LineWalkState walk(kept);
     const LineWalker walker(walk);
     const std::string& medium = walker.Medium();
-    // The water a humid gas takes in at the inlet is the water it carries to the outlet.
-    walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
+    // The water a humid gas takes in at the inlet is the water it carries to the outlet. (The pipe
+    // alone is its inlet state.)
+    if (line) walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
     const double length = StraightLengthM;
     double x0 = 0.0;
     const DescribedFittingsKept fittings;
