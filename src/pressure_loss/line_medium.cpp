@@ -12,8 +12,10 @@
 #include "media/medium_properties.h"
 #include "media/medium_property_switch.h"
 #include "media/property_work.h"
+#include "media/steam_equations.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/physical_constants.h"
 #include "pressure_loss/kept_line_states.h"
 #include "state/composition.h"
 #include "state/keywords.h"
@@ -128,7 +130,8 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
 // grams of water per kg of its dry part (LineWalkState::Water) instead of the humidity typed: the
 // relative humidity at which its gas holds it (solved from its part densities, or searched as for a
 // specific humidity typed where they are not worked out alone), and where its gas cannot hold it
-// all (above 100 %), the gas saturated and the rest as drops. With `knownRelative`, the relative
+// all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
+// With `knownRelative`, the relative
 // humidity it was found to have before (a humidity given as another measure, or the water carried,
 // is then not found again); `foundRelative` receives the one it has.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
@@ -140,13 +143,15 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     double rh = knownRelative ? *knownRelative : RelativeHumidity;
     const std::string* kind = knownRelative ? &kRelative : &HumidityInputKind;
     double specific = SpecificHumidity;
+    // Past water's critical temperature no liquid forms: the vapour stands beyond saturation.
+    const bool condenses = temperature + kKelvinOffset < kWaterCriticalTemperatureK;
     bool solved = false;
     if (water && !knownRelative) {
         const std::optional<double> holding =
             RelativeHumidityHolding(medium, temperature, pressure, GivenDensity, GivenZRatio(), *water);
         solved = holding.has_value();
         if (solved) {
-            rh = std::fmin(*holding, kSaturatedPercent);
+            rh = condenses ? std::fmin(*holding, kSaturatedPercent) : *holding;
             kind = &kRelative;
         } else {
             kind = &kSpecific;
@@ -170,14 +175,14 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     LineMediumProperties m = evaluate();
     // The parts solved alone are the state's but where the switch weighs them otherwise: the water
     // is then searched as a specific humidity.
-    if (solved && rh < kSaturatedPercent &&
+    if (solved && !(condenses && rh >= kSaturatedPercent) &&
         !(std::fabs(1000.0 * m.vapourDensity - *water * m.dryDensity) <=
           kHumiditySearchTolerance * *water * m.dryDensity)) {
         kind = &kSpecific;
         specific = *water;
         m = evaluate();
     }
-    if (water && rh > kSaturatedPercent) {
+    if (water && condenses && rh > kSaturatedPercent) {
         rh = kSaturatedPercent;
         kind = &kRelative;
         m = evaluate();
@@ -185,7 +190,7 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     if (foundRelative) *foundRelative = rh;
     const double p = pressure, t = temperature;
     const bool weighs = HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
-    if (water && rh >= kSaturatedPercent) AddDrops(m, *water, p, t, weighs);
+    if (water && condenses && rh >= kSaturatedPercent) AddDrops(m, *water, p, t, weighs);
     // The stream's enthalpy weighs its dry part's with the water's, vapour and drops.
     if (weighs && m.dryDensity > 0.0 && m.density != m.dryDensity) {
         // Only beyond its tables is the dry part's enthalpy clamped.

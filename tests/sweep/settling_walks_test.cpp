@@ -300,8 +300,8 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.1");
-    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.65");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.0");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.63");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
