@@ -131,9 +131,9 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
 // relative humidity at which its gas holds it (solved from its part densities, or searched as for a
 // specific humidity typed where they are not worked out alone), and where its gas cannot hold it
 // all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
-// With `knownRelative`, the relative
-// humidity it was found to have before (a humidity given as another measure, or the water carried,
-// is then not found again); `foundRelative` receives the one it has.
+// With `knownRelative`, the relative humidity it was found to have before (a humidity given as
+// another measure, or the water carried, is then not found again); `foundRelative` receives the one
+// it has.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                               const std::optional<double>& water, bool lean = false,
                               const double* knownRelative = nullptr, double* foundRelative = nullptr) {

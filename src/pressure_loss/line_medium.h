@@ -63,7 +63,8 @@ bool ReadsLeanAlike(const LineWalkState& walk, const std::string& medium);
 LineMediumProperties SetLineMediumState(const std::string& medium, double pressure, double temperature);
 // The same at a state of the walk, which it meets: a humid gas's state the Run has kept is written
 // from what was kept, and a gas that carries its water is the gas with that water (where it holds
-// drops, the walk has met them). The range notes of the property labels are those of the last state evaluated.
+// drops, the walk has met them). The range notes of the property labels are those of the last
+// state evaluated.
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature);
 

@@ -283,7 +283,10 @@ TEST(HumidLineWater, ALineBelowItsDewPointCarriesDropsAndKeepsItsTotalEnthalpy) 
     const std::vector<std::string> report = RunLine("LUF Relfukt relabsspecfukt=100 matstrack=100", g, cone);
     ASSERT_NE(report.back(), kFlowNote);
     EXPECT_EQ(std::count(report.begin(), report.end(), kCondensationLine), 1);
-    EXPECT_LE(std::fabs(OutletOf(report, g, water).missK), 0.5);
+    const Outlet o = OutletOf(report, g, water);
+    EXPECT_LE(std::fabs(o.missK), 0.5);
+    // Vapour and drops: the outlet's density holds all the water.
+    EXPECT_NEAR(o.gramsPerKg, 1000 * water, o.openGramsPerKg);
     EXPECT_EQ(HumidityInputKind, kHumidityRelative);
     EXPECT_EQ(RelativeHumidity, 100.0);
 
