@@ -5,6 +5,7 @@
 // temperatures degC.
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "pressure_loss/line_medium_properties.h"
@@ -61,7 +62,9 @@ bool ReadsLeanAlike(const LineWalkState& walk, const std::string& medium);
 // CpOperating, CvOperating, EnthalpyOperating) as the reports read it.
 LineMediumProperties SetLineMediumState(const std::string& medium, double pressure, double temperature);
 // The same at a state of the walk, which it meets: a humid gas's state the Run has kept is written
-// from what was kept. The range notes of the property labels are those of the last state evaluated.
+// from what was kept, and a gas that carries its water is the gas with that water (where it holds
+// drops, the walk has met them). The range notes of the property labels are those of the last
+// state evaluated.
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature);
 
@@ -86,6 +89,12 @@ bool IncompressibleLiquid(const std::string& medium);
 // heat capacities: oxygen, argon, nitrogen, and helium (argon's). Those of hydrogen, carbon
 // dioxide and ozone hold the liquid's density and viscosity alone.
 bool FullSaturationTable(const std::string& medium);
+
+// The water (g per kg of its dry part) a humid gas carries along the line: that of its state at
+// the inlet (pressure, temperature) with the humidity typed. None for a dry gas, steam, a liquid,
+// a liquefied gas taken as its liquid, and the gas mixture "G", whose vapour is its grid's share of
+// the pressure at every state.
+std::optional<double> InletWater(const std::string& medium, double pressure, double temperature);
 
 // While one lives, a liquefied gas picked on its saturation line (its saturated vapour at a
 // temperature or at a pressure, where its table holds one) is taken as its saturated vapour at

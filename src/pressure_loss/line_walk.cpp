@@ -317,6 +317,7 @@ void ResetLineResults() {
         HeightPressureSum[c] = HeightPressureSaved[c] = HeightZetaSum[c] = HeightZetaSaved[c] = 0.0;
     LineFrictionLoss = LineTotalDrop = StretchDrop = StretchFrictionSum = 0.0;
     WholeLineDrop = WholeLineFrictionDrop = LineZetaTotal = LastPassZetaSum = 0.0;
+    LineWaterCondenses = false;
 }
 
 // Where the stretch that begins at x0 ends: at the first fitting from x0 on, or at the line's end.
@@ -373,6 +374,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
     LineWalkState walk(kept);
     const LineWalker walker(walk);
     const std::string& medium = walker.Medium();
+    // The water a humid gas takes in at the inlet is the water it carries to the outlet. (The pipe
+    // alone is its inlet state.)
+    if (line) walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
     const double length = StraightLengthM;
     double x0 = 0.0;
     const DescribedFittingsKept fittings;
@@ -491,6 +495,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
     OutletDensity = FlowDensity;
     OutletViscosity = DynamicViscosityPas;
     OutletKappa = KappaOperating;
+    LineWaterCondenses = walk.Condensed();
     return walked;
 }
 

@@ -530,6 +530,28 @@ TEST(KeptLineStates, GiveTheStateEvaluatedAnewAndFollowTheHumidity) {
     }
 }
 
+// A state a walk asks for with the water it carries is not one of the humidity typed: the states a
+// Run keeps follow the water carried as they follow the humidity. Saturated air at 500 kPa and
+// 20 degC carrying half as much water again as its gas holds: the rest rides on as drops.
+TEST(KeptLineStates, KeepTheWaterCarriedApartFromTheHumidityTyped) {
+    HumidGas(kHumidityRelative);
+    MediumCode = "LUF";
+    RelativeHumidity = 100;
+    const double p = 5e5, t = 20;
+    const LineMediumProperties typed = LineMediumAt("LUF", p, t);
+    LineWalkState alone;
+    alone.Carry(1.5 * 1000 * typed.vapourDensity / typed.dryDensity);
+    const LineMediumProperties carried = LineMediumAt(alone, "LUF", p, t);
+    ASSERT_GT(carried.dropDensity, 0);
+    ASSERT_NE(carried.density, typed.density);
+    KeptLineStates kept;
+    for (const bool carrying : {true, false, true}) {
+        LineWalkState walk(&kept);
+        if (carrying) walk.Carry(alone.Water());
+        EXPECT_TRUE(SameState(LineMediumAt(walk, "LUF", p, t), carrying ? carried : typed, true)) << carrying;
+    }
+}
+
 // The outlet search inside the tables takes its trials' vapour without heat capacities: the
 // state it ends at, asked for whole while the states are kept, is the whole state evaluated anew
 // (its cp and kappa too), and counts as kept, no evaluation more; the outlet is the one found

@@ -111,7 +111,8 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
 // 39 s), as the dry ammonia line (4192.2 kPa and -39.96 degC through the fittings, 2540.2 kPa and
 // -40.00 degC without): its dry part's table is clamped there, and its balance, moved by the vapour
 // alone, swung by percents from doubling to doubling into the failure note (the walk without a
-// bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa); steam read at 20 K and liquid steam through
+// bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa; its 3 g/kg, which no gas holds there, now ride
+// on as drops); steam read at 20 K and liquid steam through
 // a valve and an expansion (an outlet of -1643 kPa) in the failure note, their states being none a
 // medium has.
 TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
@@ -121,9 +122,9 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
                                     failed,
                                     "(kPa)= 3.7441 (C)= -253.1",
                                     failed,
-                                    "(kPa)= 4192.2 (C)= -39.96",
-                                    "(kPa)= 4192.2 (C)= -39.96",
-                                    "(kPa)= 2540.7 (C)= -40.01"};
+                                    "(kPa)= 4192.1 (C)= -39.96",
+                                    "(kPa)= 4192.1 (C)= -39.96",
+                                    "(kPa)= 2535.4 (C)= -40.00"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {
         const sweep::SlowLineRun& run = sweep::kSlowLineRuns[i];
@@ -146,8 +147,9 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
 // Humid air (5 g/kg) at 25 degC and 700 kPa, 3000 kg/h through 1000 m of DN 100 with a sudden
 // expansion to 130 mm every 20 m from 10 m on, each followed by a sudden reduction back: all its
 // states lie in the air tables, and its walk settled only beyond the work bound, which cut it at
-// an outlet of 24.761 degC. The walk without a bound ends at 24.764 degC (24.760 while the
-// expanded sections' energy balance took the velocity of the 100 mm pipe).
+// an outlet of 24.761 degC. The walk without a bound ends where this one ends. Its gas holds 2.8 of
+// its 5 g/kg at the inlet, the rest riding on as drops that evaporate as the pressure falls: the
+// outlet is 24.136 degC (24.764 while the water stood as vapour beyond saturation).
 TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints) {
     sweep::SlowLineRun run{"humid air through 50 diameter changes",
                            {"LUF", "Spefukt", "maxflowsort>kgh"},
@@ -171,10 +173,10 @@ TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints
     ASSERT_TRUE(sweep::PrepareSlowLineRun(run));
     EXPECT_LT(TimedClick("Runbutton"), HangBound(kRunHangSeconds));
     const std::vector<std::string> report = NewestReport();
-    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 92.242",
-                             "Pressurereduction_____________(% of inletpressure)= 13.177",
-                             "Pressureloss (irreversible)__________________(kPa)= 86.299",
-                             "Outlettemperature______________________________(C)= 24.764"})
+    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 91.822",
+                             "Pressurereduction_____________(% of inletpressure)= 13.117",
+                             "Pressureloss (irreversible)__________________(kPa)= 85.905",
+                             "Outlettemperature______________________________(C)= 24.136"})
         EXPECT_TRUE(Holds(report, line)) << line;
 }
 

@@ -76,7 +76,8 @@ protected:
 // On the page's line (10 m of DN 200): air, argon and oxygen at -150 degC and 1000 kPa start
 // beyond their tables (the air table ends at -123 degC there, lower just below), humid nitrogen
 // at 10 kPa lies below its. The work bound cut them at up to 19 % from the walk without it, and
-// warmed a line of no drop by 3.9 K.
+// warmed a line of no drop by 3.9 K. (The humid nitrogen carries the water it takes in at the
+// inlet: held at its 5 g/m3 at every state, it left at -64.48 and -10.10 degC.)
 TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* steps;
@@ -91,8 +92,8 @@ TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
         {"AR temp=-150 abstryckantal=1000 maxflowantal=300", 25.456, -150.5, false},
         {"O2 temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
         {"O2 temp=-150 abstryckantal=1000 maxflowantal=300", 31.180, -150.6, false},
-        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=-50 maxflowantal=3", 1.7268, -64.48, false},
-        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=20 maxflowantal=3", 2.4167, -10.10, false},
+        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=-50 maxflowantal=3", 1.6870, -54.37, false},
+        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=20 maxflowantal=3", 2.4956, 4.61, false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -190,6 +191,10 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // behind a valve, its dry part beyond that part's table, ended in the failure line as its passes
 // there grew to 797 degC (its balance saw only the vapour move); it now prints what the dry line
 // prints, within the vapour's share. The dry-air line of the benchmarks takes some 7 000 units.
+// Held at 100 % RH at every state, humid nitrogen and air took up water along the line and gave
+// back more than the stagnation pressure behind the expansion, into the failure line; carrying the
+// water they take in at the inlet, they print their drops (and their water condenses as they
+// cool).
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -201,13 +206,13 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         {nullptr, nullptr, 300'000},    // G, 325 degC, 27.5 MPa, 350 t/h
         {nullptr, nullptr, 60'000},     // G, 362.5 degC, 23.75 MPa, 300 t/h
         {nullptr, nullptr, 100'000},    // methane, 3 g/kg, 400 degC: its cone's passes swing
-        {nullptr, nullptr, 120'000},    // nitrogen, 100 % RH: more than stagnation behind the expansion
-        {nullptr, nullptr, 120'000},    // air, 100 % RH: the same
+        {"15354", "305.27", 300'000},   // nitrogen, 100 % RH: its water carried, part of it condensing
+        {"13912", "289.09", 250'000},   // air, 100 % RH: the same
         {"0.8792", "349.99", 60'000},   // G at 3 t/h: its temperature stays
-        {"12338", "297.91", 400'000},   // carbon dioxide, 100 % RH
-        {"12857", "20.247", 500'000},   // hydrogen, 5 g/m3
-        {"8984.6", "-39.45", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds, each state's march to its bound
-        {"690.62", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line (692.68 kPa, 350.86 degC)
+        {"11707", "302.58", 400'000},   // carbon dioxide, 100 % RH
+        {"12858", "20.287", 500'000},   // hydrogen, 5 g/m3
+        {"8982.5", "-39.43", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
+        {"690.64", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line (692.68 kPa, 350.86 degC)
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
@@ -232,7 +237,9 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
 // only from one trial to the next and read each search's first trial as the table stands: its
 // searches stepped one by one towards that trial, natural gas at 100 % RH and 350 degC ended in the
 // failure line after 790 000 units (the walk without a bound printed 13 840 kPa, 293.40 degC after
-// 1.5 million), supersaturated carbon dioxide took 940 000.
+// 1.5 million), supersaturated carbon dioxide took 940 000. Both carry the water they take in at
+// the inlet (the carbon dioxide's, which no gas holds at -40 degC, as drops): held at their typed
+// humidity at every state they printed 13817 kPa and 293.42 degC, 170.94 kPa and -41.01 degC.
 TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) {
     struct Case {
         sweep::SlowLineRun run;
@@ -242,10 +249,10 @@ TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) 
     const Case cases[] = {
         {sweep::CensusLine("natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h", "Naturgas", "Relfukt", "100", "350",
                            "25000", "300000", sweep::kConeExpansionTee),
-         "13817", "293.42", 250'000},
+         "14187", "293.59", 250'000},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
-         "170.94", "-41.01", 200'000},
+         "170.91", "-40.39", 200'000},
     };
     for (const Case& c : cases) {
         std::uint64_t work = 0;
@@ -293,8 +300,8 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.8");
-    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.62");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.0");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.63");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
