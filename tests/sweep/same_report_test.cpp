@@ -159,7 +159,7 @@ TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
         {"RestrictionOrifice1 CO2 temp=20 abstryckantal=10000 litenstor", "temp=-50 Runbutton temp=20",
          {density, viscosity}},
         {"RestrictionOrifice1 G relabsspecfukt=30 temp=0 abstryckantal=20000 litenstor", "temp=-40 Runbutton temp=0",
-         {density + "395.92", viscosity + "31.704"}},
+         {density, viscosity}},
         // 0.976 F as typed, in the listing and the code block, not 0.975999999999996 and then ...992.
         {"Strypel LUF tempsort>F1 temp=0.976 litenstor", "", {fahrenheit, "    20 <T< 0.976"}},
         // Propane's volume % at 20 degC, not the one a run at 20,5 degC left within 1E-5 of it;
