@@ -8,6 +8,7 @@
 #include "state/composition.h"
 #include "state/keywords.h"
 #include "state/medium.h"
+#include "state/property_labels.h"
 #include "state/selections.h"
 
 namespace tubalyx {
@@ -21,6 +22,7 @@ void CalcHumidGasState() {
                             DewTemperatureC, RelativeHumidity, FlowDensity, DryGasDensity, VapourPartDensity,
                             DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, VapourPressurePa,
                             EnthalpyOperating);
+    OperatingStateLabels = LivePropertyLabelTexts();
 }
 
 void CalcMediumState() {

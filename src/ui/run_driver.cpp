@@ -115,15 +115,17 @@ void ReadHumidityEntry(TEdit& edit) {
 // them (a column being typed stays as typed). The handlers computed them at the state of their
 // moment: a temperature typed and run without leaving its edit never reached the volume
 // shares, natural gas kept those of the mixture before it, and the vapour row and the
-// mixture's partial pressures are read from them. The humid grid takes the names the report
-// lists after the run.
+// mixture's partial pressures are read from them. Each cell is written as computed: one kept
+// within 1e-5 would be an earlier moment's, so that the listing and the state followed what ran
+// before (0,102911 % where this run computes 0,102907 %). The humid grid takes the names the
+// report lists after the run.
 void MixtureColumnsAtRunState() {
     if (!IsMixtureMedium(MediumCode)) return;
     WriteMixtureComponentNames();
     CopyToHumidityGrid(MediumCode == kMediumNaturalGas);
-    CalcMixtureProperties(4);
-    CalcMixtureProperties(3);
-    SetMixtureComponent();
+    CalcMixtureProperties(4, ComputedCells::AsComputed);
+    CalcMixtureProperties(3, ComputedCells::AsComputed);
+    SetMixtureComponent(ComputedCells::AsComputed);
 }
 
 // A mixture's humidity given as absolute, specific or dew point reaches its state through the
