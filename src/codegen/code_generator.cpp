@@ -110,15 +110,15 @@ void WriteCommentHead(CodeWriter& w) {
     if (frame.abbMode) w.Uncoloured("Mode/BigBlock");
     CodeBrandLine = BrandLine(frame.abb ? CodeDialect::Abb : CodeDialect::Siemens);
     w.Fitted(CodeBrandLine);
+    // The errors are bounds: rounded up, so that the code never promises more than the table.
     if (!frame.bigBlock) {
         w.Line(std::string(ByLanguage(code_text::DensityCalculationErrorPrefix)) +
-               FormatFixed(DensityTableErrorPercent, 2) + "%");
+               FormatFixedRoundedUp(DensityTableErrorPercent, 2) + "%");
     } else {
-        const std::string flowError = FormatFixed(CalculationErrorLimit + IdealGasDensityErrorPercent, 2);
+        // The block's flow takes its density from the table, in every language: the table's
+        // error, not that of the ideal-gas correction the big report's own block uses.
         w.Line(std::string(ByLanguage(code_text::CalculationErrorPrefix)) +
-               (LanguageLetter == kLanguageEnglish || LanguageLetter == kLanguageGerman
-                    ? flowError
-                    : FormatFixed(DensityTableErrorPercent + CalculationErrorLimit, 2)) +
+               FormatFixedRoundedUp(DensityTableErrorPercent + CalculationErrorLimit, 2) +
                "% av beräknat flödesvärde q_pol_mat_PT");
         const double lowest =
             SolveFor == kSolveFlow && MaxMassFlow != 0.0 ? MaxFlowInput * MinMassFlow / MaxMassFlow : MinFlowInput;

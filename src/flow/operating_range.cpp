@@ -37,7 +37,9 @@ struct OperatingDevice {
     // The dp of a search pass: one that does not settle gives the search nothing to stand on.
     double SearchDp(double qm, double bore) const {
         const DpSolve solve = SolveDiffPressure(Case(), qm, bore, 1e-7, 1001);
-        if (!solve.settled) throw CalcError("the dp of the operating-range search does not settle");
+        if (!solve.settled)
+            throw CalcError("the dp of the operating-range search does not settle",
+                            {RefusalReason::OperatingRangeUnsettled});
         return solve.dp;
     }
     double Flow(double dp, double bore) const { return FlowFromDiffPressureFor(Case(), dp, bore); }
@@ -59,7 +61,10 @@ OperatingDevice CurrentDevice() {
     return dev;
 }
 
-[[noreturn]] void NoConvergence() { throw CalcError("the operating-range search does not reach the maximum flow"); }
+[[noreturn]] void NoConvergence() {
+    throw CalcError("the operating-range search does not reach the maximum flow",
+                    {RefusalReason::OperatingRangeUnsettled});
+}
 
 // One pass of the step rule: true when the corner flow meets the max flow. The step turns and
 // halves when it moves x away from the max flow: a flow below it wants a larger dp or bore,

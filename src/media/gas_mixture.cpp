@@ -54,17 +54,18 @@ double ColumnSum(const Column& values) {
 // A share as the grid shows it; one that overflows raises, and the grid keeps what it had.
 std::string ShareText(double value) { return FormatFixed(CheckFinite(value, "a share overflows"), 7); }
 
-bool NeedsRewrite(const TStringGrid& grid, int col, int row, double value) {
+bool NeedsRewrite(const TStringGrid& grid, int col, int row, double value, ComputedCells cells) {
     const std::string& old = grid.Cell(col, row);
-    return old.empty() || std::fabs(StrToFloatSafe(old) - value) > kRewriteTolerance;
+    return cells == ComputedCells::AsComputed || old.empty() ||
+           std::fabs(StrToFloatSafe(old) - value) > kRewriteTolerance;
 }
 
-void WriteConverted(TStringGrid& grid, int col, int row, double value) {
-    if (NeedsRewrite(grid, col, row, value)) grid.SetCell(col, row, ShareText(value));
+void WriteConverted(TStringGrid& grid, int col, int row, double value, ComputedCells cells) {
+    if (NeedsRewrite(grid, col, row, value, cells)) grid.SetCell(col, row, ShareText(value));
 }
 
-void WriteCopied(TStringGrid& grid, int col, int row, const std::string& source) {
-    if (NeedsRewrite(grid, col, row, StrToFloatSafe(source))) grid.SetCell(col, row, source);
+void WriteCopied(TStringGrid& grid, int col, int row, const std::string& source, ComputedCells cells) {
+    if (NeedsRewrite(grid, col, row, StrToFloatSafe(source), cells)) grid.SetCell(col, row, source);
 }
 
 bool HasKeyword(int row) { return !MixtureComponentKeyword[row].empty(); }
@@ -132,16 +133,16 @@ PartialPressureInput ReadMixtureRows(const TStringGrid& dry, const TStringGrid& 
 // The volume column `col` of both grids from the solve; rows that are no component, or hold
 // none of it, get their mol % as it stands. The dry grid's column being edited is left alone.
 void WriteVolumeColumn(TStringGrid& dry, TStringGrid& humid, int col, const PartialPressureInput& in,
-                       const PartialPressureSolution& solved) {
+                       const PartialPressureSolution& solved, ComputedCells cells) {
     for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row) {
         if (!in.rows[row].component || !(in.rows[row].humidMol > 0.0)) {
-            if (MixtureEditColumn != col) WriteCopied(dry, col, row, dry.Cell(kMolColumn, row));
-            WriteCopied(humid, col, row, humid.Cell(kMolColumn, row));
+            if (MixtureEditColumn != col) WriteCopied(dry, col, row, dry.Cell(kMolColumn, row), cells);
+            WriteCopied(humid, col, row, humid.Cell(kMolColumn, row), cells);
             continue;
         }
         if (in.pressure > 0.0) {
-            if (MixtureEditColumn != col) WriteConverted(dry, col, row, solved.dryVolume[row]);
-            WriteConverted(humid, col, row, solved.humidVolume[row]);
+            if (MixtureEditColumn != col) WriteConverted(dry, col, row, solved.dryVolume[row], cells);
+            WriteConverted(humid, col, row, solved.humidVolume[row], cells);
         }
     }
 }
@@ -252,7 +253,7 @@ void NormaliseMixture() {
     SumMixtureColumns();
 }
 
-void SetMixtureComponent() {
+void SetMixtureComponent(ComputedCells cells) {
     TStringGrid& dry = CalculationWindow().ViktVolprocGrid;
     TStringGrid& humid = CalculationWindow().ViktVolprocgridfukt;
     const Column dryMol = ReadColumn(dry, kMolColumn);
@@ -272,14 +273,14 @@ void SetMixtureComponent() {
         if (writeDry) {
             // Only a zero mass sum stops the conversion; a negative one is taken as typed.
             if (convert && dryMass != 0.0)
-                WriteConverted(dry, kWeightColumn, row, dryMol[row] * M / dryMass * dryTotal);
+                WriteConverted(dry, kWeightColumn, row, dryMol[row] * M / dryMass * dryTotal, cells);
             else
-                WriteCopied(dry, kWeightColumn, row, dry.Cell(kMolColumn, row));
+                WriteCopied(dry, kWeightColumn, row, dry.Cell(kMolColumn, row), cells);
         }
         if (convert)
-            WriteConverted(humid, kWeightColumn, row, humidMol[row] * M / humidMass * humidTotal);
+            WriteConverted(humid, kWeightColumn, row, humidMol[row] * M / humidMass * humidTotal, cells);
         else
-            WriteCopied(humid, kWeightColumn, row, humid.Cell(kMolColumn, row));
+            WriteCopied(humid, kWeightColumn, row, humid.Cell(kMolColumn, row), cells);
     }
     SumMixtureColumns();
 }
@@ -332,7 +333,7 @@ void ConvertMixtureColumns(int kind) {
     SumMixtureColumns();
 }
 
-void CalcMixtureProperties(int kind) {
+void CalcMixtureProperties(int kind, ComputedCells cells) {
     TStringGrid& dry = CalculationWindow().ViktVolprocGrid;
     TStringGrid& humid = CalculationWindow().ViktVolprocgridfukt;
     const int col = (kind == kOperatingVolumeColumn) ? kOperatingVolumeColumn : 3;
@@ -343,7 +344,7 @@ void CalcMixtureProperties(int kind) {
         SolvePartialPressures(in, [t](int row, double p) { return ComponentDensity(row, p, t); });
     MixturePartialDensity = solved.humidDensity;
     MixturePartialPressure = solved.dryPressure;
-    WriteVolumeColumn(dry, humid, col, in, solved);
+    WriteVolumeColumn(dry, humid, col, in, solved, cells);
     SumMixtureColumns();
 }
 

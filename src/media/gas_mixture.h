@@ -23,16 +23,22 @@ double MixtureCellNumber(const TStringGrid& grid, int col, int row);
 // each row's share times its molar mass.
 double HumidGridMeanMolarMass();
 
+// How a conversion writes the cells it computes. As the grid's handlers convert, a cell within
+// 1e-5 of its new value keeps its text, so that a value typed there is not reformatted. A run
+// writes every cell as it computed it: a text kept that way stems from the state of an earlier
+// moment (another run's temperature, a typed cell), and the state reads its shares from the cells.
+enum class ComputedCells { KeptWithinTolerance, AsComputed };
+
 // Weight % to mol %, dry grid.
 void NormaliseMixture();
 // Mol % to weight %, both grids; the dry grid's column being edited is left alone.
-void SetMixtureComponent();
+void SetMixtureComponent(ComputedCells cells = ComputedCells::KeptWithinTolerance);
 // Mol % to volume % at the state of `kind` (4: operating state; 3 or any other: normal
 // state), each component real at its partial pressure; both grids. It reads the grids and
 // writes them back around SolvePartialPressures (media/partial_pressures.h).
 // State: reads both grids' mol %, the mixture arrays and the operating point; writes column `kind`
 // of both grids, MixturePartialPressure and MixturePartialDensity.
-void CalcMixtureProperties(int kind);
+void CalcMixtureProperties(int kind, ComputedCells cells = ComputedCells::KeptWithinTolerance);
 // Volume % at the state of `kind` to mol %, both grids.
 void ConvertMixtureColumns(int kind);
 

@@ -15,6 +15,7 @@
 #include "media/water_equations.h"
 #include "numerics/checked.h"
 #include "numerics/kept_by_bits.h"
+#include "numerics/physical_constants.h"
 #include "state/composition.h"
 #include "state/keywords.h"
 
@@ -524,6 +525,69 @@ void HumidityFromDewPoint(const std::string& keyword, bool humidGas, double& rel
     if (!(target > 0.0)) return;
     RelativeHumidityTrials trials(keyword, P, t, givenDensity, zRatio);
     relativeHumidity = RisingStepSearch(target, 0.0, [&](double rh) { return trials.VapourAt(rh); }).value_or(0.0);
+}
+
+std::optional<double> RelativeHumidityHolding(const std::string& keyword, double t, double P, double givenDensity,
+                                              double zRatio, double water) {
+    if (!(water > 0.0)) return 0.0;
+    const bool air = keyword == kMediumAir;
+    std::optional<double> dryGas;
+    if (!air) {
+        dryGas = HumidMixDryGasDensity(keyword, GasComposition, P, t, givenDensity, zRatio);
+        if (!dryGas) return std::nullopt;
+        ++PropertyWork;
+    }
+    const double ceiling = VapourPressureCeiling(P, t);
+    const double target = 0.001 * water;
+    // Past water's critical temperature no liquid forms: the ceiling is the steam equations' region
+    // boundary, and the vapour may stand beyond it up to the whole pressure.
+    const bool saturates = ceiling < P && t + kKelvinOffset < kWaterCriticalTemperatureK;
+    const double top = saturates ? ceiling : P;
+    // c at pv: the parts' density ratio over their pressure ratio.
+    auto densityRatio = [&](double pv) {
+        ++PropertyWork;
+        const HumidPartDensities d =
+            air ? HumidAirDensitiesAt(P, t, pv) : SteamPropertyDensitiesAt(P, t, pv, 100.0 * pv / ceiling, *dryGas);
+        return d.vapour / d.dry;
+    };
+    auto c = [&](double pv) { return densityRatio(pv) * (P - pv) / pv; };
+    if (!(ceiling > 0.0) || !(ceiling <= P)) return std::nullopt;
+    // The fixed point pv = P water / (c(pv) + water): its residual r(pv) = pv - that rises through 0
+    // between no vapour (r < 0) and the top (r > 0), and is closed in on by secant steps within that
+    // bracket, halving it where a step would leave it (near water's critical point c moves fast).
+    auto fixedPoint = [&](double cAt) { return P * target / (cAt + target); };
+    double lo = 0.0, hi = top;
+    double a = ceiling < P ? ceiling : 0.5 * P, ra = 0.0;
+    if (saturates) {
+        const double held = densityRatio(ceiling);
+        if (!(held > 0.0) || !std::isfinite(held)) return std::nullopt;
+        if (held <= target) return 100.0 * target / held;
+        ra = a - fixedPoint(held * (P - a) / a);
+    } else {
+        ra = a - fixedPoint(c(a));
+    }
+    if (!std::isfinite(ra)) return std::nullopt;
+    (ra < 0.0 ? lo : hi) = a;
+    double b = a - ra;
+    // Settled where the residual is the last digits' noise of the densities; a bracket closed on a
+    // residual still far from 0 holds a jump, no root (the steam equations taken far past their
+    // region).
+    constexpr int kSteps = 100;
+    constexpr double kSettled = 64 * std::numeric_limits<double>::epsilon(), kNoRoot = 1e-9;
+    for (int i = 0; i < kSteps; ++i) {
+        if (!(b > lo && b < hi)) b = 0.5 * (lo + hi);
+        const double rb = b - fixedPoint(c(b));
+        if (!std::isfinite(rb)) return std::nullopt;
+        if (std::fabs(rb) <= kSettled * b) return 100.0 * b / ceiling;
+        if (hi - lo <= kSettled * hi) {
+            if (std::fabs(rb) <= kNoRoot * b) return 100.0 * b / ceiling;
+            return std::nullopt;
+        }
+        (rb < 0.0 ? lo : hi) = b;
+        const double next = b - rb * (b - a) / (rb - ra);
+        a = b, ra = rb, b = next;
+    }
+    return std::nullopt;
 }
 
 void HumidGasStateConversion(const std::string& keyword, bool humidGas, double& dewTemperature, double t, double P,

@@ -60,6 +60,20 @@ void HumidityFromSpecific(const std::string& keyword, bool humidGas, double& rel
                           double givenDensity, double specificHumidity, double zRatio);
 void HumidityFromDewPoint(const std::string& keyword, bool humidGas, double& relativeHumidity, double t, double P,
                           double givenDensity, double dewTemperature, double zRatio);
+// The relative humidity (%) at which the gas `keyword` at (t, P) holds `water` g of vapour per kg of
+// its dry part, solved from the two part densities alone, as the trials of the searches above take
+// them: the vapour's partial pressure pv from pv / (P - pv) = water / c, where c, the ratio of the
+// parts' densities over the ratio of their pressures, moves only with their compressibilities and
+// is taken anew at each pv (a secant on the fixed point settles to the last digits within a few
+// steps). Where the gas saturated holds less, more than 100 % (the water's share of what it holds
+// there, in %); past water's critical temperature, where no liquid forms, the vapour's pressure may
+// stand above the saturation line's continuation (the steam equations' region boundary), and the
+// relative humidity found there above 100 %, up to the whole pressure. None where the medium's parts
+// are not worked out alone (the switch's answer at a relative humidity must then be searched) or
+// where the solve does not settle in its steps.
+std::optional<double> RelativeHumidityHolding(const std::string& keyword, double t, double P, double givenDensity,
+                                              double zRatio, double water);
+
 // Dew temperature of the gas at the relative humidity.
 void HumidGasStateConversion(const std::string& keyword, bool humidGas, double& dewTemperature, double t, double P,
                              double givenDensity, double relativeHumidity, double zRatio);

@@ -27,11 +27,13 @@
 #include "property_tables/carbon_dioxide.h"
 #include "property_tables/carbon_monoxide.h"
 #include "property_tables/hydrogen.h"
+#include "property_tables/liquid_region.h"
 #include "property_tables/methane.h"
 #include "property_tables/nitrogen.h"
 #include "property_tables/oxygen.h"
 #include "property_tables/ozone.h"
 #include "property_tables/propane.h"
+#include "property_tables/range_notes.h"
 #include "property_tables/saturation_states.h"
 #include "state/composition.h"
 #include "state/geometry.h"
@@ -117,7 +119,9 @@ DryGas OzoneGas(double P, double t) {
 
 // A liquefied gas: its saturation-state function, its gas tables (and the density of them
 // alone, for the humidity searches, and the cp alone, for a dry part beyond its enthalpy table),
-// its mixing weight.
+// its mixing weight, and the liquid regions of its density and viscosity tables (none where the
+// table holds no liquid: nitrogen's and ozone's density tables mark their liquid cells without
+// data, and only carbon dioxide's viscosity table holds its liquid).
 struct LiquefiedGas {
     std::string_view keyword;
     SaturationState saturation;
@@ -126,19 +130,61 @@ struct LiquefiedGas {
     double (*gasCp)(double P, double t);
     double weight;
     double saturationDensityFactor;
+    const LiquidRegion* liquidDensity;
+    const LiquidRegion* liquidViscosity;
 };
 
 // clang-format off
 const LiquefiedGas kLiquefiedGases[] = {
-    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, OxygenCpPT, 70.4, 1.0},
-    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, ArgonCpPT, 77.6, 1.0},
-    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, HydrogenCpPT, 8.19, 1.0},
-    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, HeliumCp, 77.6, kHeliumOverArgon},
-    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, NitrogenCpPT, 59.481, 1.0},
-    {kMediumCarbonDioxide, CarbonDioxideSaturationStateT, CarbonDioxideGas, CarbonDioxideDensityPT, CarbonDioxideCpPT, 115.7, 1.0},
-    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, CarbonDioxideCpPT, 111.937, 1.0},
+    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, OxygenCpPT, 70.4, 1.0, &kOxygenLiquidDensity, nullptr},
+    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, ArgonCpPT, 77.6, 1.0, &kArgonLiquidDensity, nullptr},
+    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, HydrogenCpPT, 8.19, 1.0, &kHydrogenLiquidDensity, nullptr},
+    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, HeliumCp, 77.6, kHeliumOverArgon, &kArgonLiquidDensity, nullptr},
+    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, NitrogenCpPT, 59.481, 1.0, nullptr, nullptr},
+    {kMediumCarbonDioxide, CarbonDioxideSaturationStateT, CarbonDioxideGas, CarbonDioxideDensityPT, CarbonDioxideCpPT, 115.7, 1.0,
+     &kCarbonDioxideLiquidDensity, &kCarbonDioxideLiquidViscosity},
+    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, CarbonDioxideCpPT, 111.937, 1.0, nullptr, nullptr},
 };
 // clang-format on
+
+double CriticalPressure(const LiquefiedGas& m) { return SaturationCriticalPressurePa(std::string(m.keyword)); }
+
+// The liquid at its pressure P above the saturation pressure, at t unclamped in the saturation
+// table: its density and viscosity from the liquid cells of the medium's tables, over the
+// saturated liquid's where they hold none. The density note names the pressure read where P
+// lies above the table's liquid.
+void CompressLiquid(const LiquefiedGas& m, double P, double t, Outputs& o) {
+    const double T = t + kKelvinOffset;
+    if (m.liquidDensity) {
+        if (const std::optional<LiquidRead> r = ReadCompressedLiquid(*m.liquidDensity, CriticalPressure(m), P, T)) {
+            o.density = r->value * m.saturationDensityFactor;
+            WriteDensityRangeNote(0.001 * r->usedPressurePa, P, T, t);
+        }
+    }
+    if (m.liquidViscosity) {
+        if (const std::optional<LiquidRead> r = ReadCompressedLiquid(*m.liquidViscosity, CriticalPressure(m), P, T)) {
+            o.viscosity = r->value;
+            WriteViscosityRangeNote(0.001 * r->usedPressurePa, P, T, t);
+        }
+    }
+}
+
+// The gas tables' density, but where the state lies beyond the saturation table's last row in
+// the density table's liquid cells (carbon dioxide at 27 degC and 20 MPa), the dense liquid's:
+// the liquid of the saturation table goes on into it without a step.
+double DenseOrGasDensity(const LiquefiedGas& m, double P, double t, double gasDensity) {
+    if (!m.liquidDensity) return gasDensity;
+    const std::optional<LiquidRead> r = ReadDenseLiquid(*m.liquidDensity, CriticalPressure(m), P, t + kKelvinOffset);
+    if (!r) return gasDensity;
+    WriteDensityRangeNote(0.001 * r->usedPressurePa, P, t + kKelvinOffset, t);
+    return r->value * m.saturationDensityFactor;
+}
+
+DryGas LiquefiedGasAsGas(const LiquefiedGas& m, double P, double t) {
+    DryGas g = m.gas(P, t);
+    g.density = DenseOrGasDensity(m, P, t, g.density);
+    return g;
+}
 
 void Saturation(const LiquefiedGas& m, bool notesOn, char phase, double& t, double& pSat, Outputs& o) {
     m.saturation(notesOn, phase, t, pSat, o.density, o.enthalpy, o.viscosity, o.cp, o.cv, o.kappa);
@@ -184,9 +230,12 @@ void LiquefiedGasBranch(const LiquefiedGas& m, double& P, double& t, double satT
         const bool line = CalcFunction == kFunctionPressureLoss && !TakenAsLiquid(std::string(m.keyword));
         if (!line || !VapourDensityOnly()) {
             const SaturatedLiquid liquid = SaturatedLiquidAt(m, t, o);
-            if (!line && IsLiquidAt(liquid, P, t)) return;
+            if (!line && IsLiquidAt(liquid, P, t)) {
+                CompressLiquid(m, P, t, o);
+                return;
+            }
         }
-        GasPattern(m.gas(P, t), m.weight, P, t, satT, rh, o);
+        GasPattern(LiquefiedGasAsGas(m, P, t), m.weight, P, t, satT, rh, o);
         return;
     }
     if (phase == kPhaseVapourAtPressure || phase == kPhaseLiquidAtPressure) {
@@ -245,7 +294,8 @@ double GivenViscosityAt(double density) {
 void UserGas(double density, double viscosity, double givenCp, double givenCv, double weightA, double weightB, double P,
              double t, double satT, double rh, Outputs& o) {
     if (!(weightA * weightB > 0.0) && !(VapourPartialPressure(P, satT, rh) > 0.0))
-        throw CalcError("critical temperature and molar mass of the gas are needed");
+        throw CalcError("critical temperature and molar mass of the gas are needed",
+                        {RefusalReason::GasConstantsMissing});
     const double kappa = givenCv > 0.0 ? CheckedDiv(givenCp, givenCv) : 1.0;
     SteamPropertySet(o.density, o.dryDensity, o.vapourDensity, P, t, satT, rh, density, viscosity, givenCp, givenCv,
                      kappa, weightA, weightB, o.viscosity, o.kappa, o.cp, o.cv);
@@ -295,7 +345,8 @@ double PropaneFamilyDensityFactor(const std::string& k) {
 }
 
 double UserIdealGasDensity(double givenDensity, double zRatio, double P, double t) {
-    if (zRatio == 0.0) throw CalcError("the compressibility ratio Z1/Zn is 0");
+    if (zRatio == 0.0)
+        throw CalcError("the compressibility ratio Z1/Zn is 0", {RefusalReason::CompressibilityRatioZero});
     return CheckFinite(CheckedDiv(givenDensity, zRatio) * P / kStandardAtmospherePa *
                        CheckedDiv(kKelvinOffset, t + kKelvinOffset));
 }
@@ -321,7 +372,7 @@ std::optional<double> HumidMixDryGasDensity(const std::string& k, const GasCompo
     // A liquefied gas mixes with vapour only as a gas ('N'); its saturation states hold none.
     if (PhaseLetter == kPhaseNone)
         for (const LiquefiedGas& m : kLiquefiedGases)
-            if (k == m.keyword) return m.gasDensity(P, t);
+            if (k == m.keyword) return DenseOrGasDensity(m, P, t, m.gasDensity(P, t));
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "state/composition.h"
 #include "state/keywords.h"
 #include "state/medium.h"
+#include "state/property_labels.h"
 #include "state/selections.h"
 
 namespace tubalyx {
@@ -21,6 +22,7 @@ void CalcHumidGasState() {
                             DewTemperatureC, RelativeHumidity, FlowDensity, DryGasDensity, VapourPartDensity,
                             DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, VapourPressurePa,
                             EnthalpyOperating);
+    OperatingStateLabels = LivePropertyLabelTexts();
 }
 
 void CalcMediumState() {
@@ -29,9 +31,12 @@ void CalcMediumState() {
     // A gas expands with an isentropic exponent above 1: the typed cp of the user's gas, or the
     // mixture's from its typed components, above a positive cv.
     const bool typedGas = IsUserGasMedium(MediumCode);
-    if (typedGas && !(GivenCv > 0.0 && GivenCp > GivenCv)) throw CalcError("the gas needs a cp above its cv");
+    if (typedGas && !(GivenCv > 0.0 && GivenCp > GivenCv))
+        throw CalcError("the gas needs a cp above its cv",
+                        {RefusalReason::CpNotAboveCv, {Plain(GivenCp), Plain(GivenCv)}});
     if (MediumCode == kMediumMixture && CvOperating > 0.0 && !(CpOperating > CvOperating))
-        throw CalcError("the gas mixture needs a cp above its cv");
+        throw CalcError("the gas mixture needs a cp above its cv",
+                        {RefusalReason::CpNotAboveCv, {Plain(CpOperating), Plain(CvOperating)}});
 }
 
 void HumidAirStateStub(double&, double&, double&, double, double, double&, double&, double&, double&) {}

@@ -9,7 +9,8 @@ namespace tubalyx {
 // positive cv (an isentropic exponent of 1 or less).
 void CalcMediumState();
 
-// Fills the medium state only: VapourPressurePa and EnthalpyOperating start at 0.
+// Fills the medium state only: VapourPressurePa and EnthalpyOperating start at 0. The property
+// labels it leaves are kept as OperatingStateLabels.
 void CalcHumidGasState();
 
 // Kept for the callers that still hand it their humid-air variables; it does nothing.

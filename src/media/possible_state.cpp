@@ -13,6 +13,10 @@ namespace {
 
 bool NotNegative(double x) { return std::isfinite(x) && x >= 0.0; }
 
+double SpeedOfSound(double kappa, double pressure, double density) {
+    return CheckedSqrt(CheckedDiv(kappa * pressure, density));
+}
+
 }  // namespace
 
 bool PossibleMediumState(const MediumStateValues& s, const std::string& medium, bool viscosityNeeded) {
@@ -27,23 +31,26 @@ bool PossibleMediumState(const MediumStateValues& s, const std::string& medium, 
            std::fabs(s.enthalpy) <= kLargestEnthalpy;
 }
 
+MediumStateValues OperatingStateValues() {
+    return {.pressure = OperatingPressure,
+            .temperature = OperatingTemperature,
+            .density = FlowDensity,
+            .dryDensity = DryGasDensity,
+            .vapourDensity = VapourPartDensity,
+            .viscosity = DynamicViscosityPas,
+            .kappa = KappaOperating,
+            .cp = CpOperating,
+            .cv = CvOperating,
+            .vapourPressure = VapourPressurePa,
+            .enthalpy = EnthalpyOperating};
+}
+
 bool PossibleOperatingState(bool viscosityNeeded) {
-    return PossibleMediumState({.pressure = OperatingPressure,
-                                .temperature = OperatingTemperature,
-                                .density = FlowDensity,
-                                .dryDensity = DryGasDensity,
-                                .vapourDensity = VapourPartDensity,
-                                .viscosity = DynamicViscosityPas,
-                                .kappa = KappaOperating,
-                                .cp = CpOperating,
-                                .cv = CvOperating,
-                                .vapourPressure = VapourPressurePa,
-                                .enthalpy = EnthalpyOperating},
-                               MediumCode, viscosityNeeded);
+    return PossibleMediumState(OperatingStateValues(), MediumCode, viscosityNeeded);
 }
 
 bool BelowSpeedOfSound(double velocity, double kappa, double pressure, double density) {
-    return std::fabs(velocity) < CheckedSqrt(CheckedDiv(kappa * pressure, density));
+    return std::fabs(velocity) < SpeedOfSound(kappa, pressure, density);
 }
 
 bool PipeFlowBelowSound(double velocity) {
@@ -51,8 +58,15 @@ bool PipeFlowBelowSound(double velocity) {
            BelowSpeedOfSound(velocity, KappaOperating, OperatingPressure, FlowDensity);
 }
 
+Refusal PipeFlowAtSoundRefusal(double velocity) {
+    return {RefusalReason::PipeFlowAtSpeedOfSound,
+            {MetresPerSecond(std::fabs(velocity)),
+             MetresPerSecond(SpeedOfSound(KappaOperating, OperatingPressure, FlowDensity))}};
+}
+
 void RequirePossibleState(const MediumStateValues& s, const std::string& medium, bool viscosityNeeded) {
-    if (!PossibleMediumState(s, medium, viscosityNeeded)) throw CalcError("a medium state no medium can have");
+    if (!PossibleMediumState(s, medium, viscosityNeeded))
+        throw CalcError("a medium state no medium can have", {RefusalReason::NoMediumState});
 }
 
 }  // namespace tubalyx

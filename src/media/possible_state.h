@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "numerics/refusal.h"
 #include "state/medium.h"
 
 namespace tubalyx {
@@ -29,8 +30,10 @@ inline constexpr double kLargestEnthalpy = 1e5;
 // is water vapour (a humid gas of vapour alone is none); an enthalpy within +-kLargestEnthalpy.
 bool PossibleMediumState(const MediumStateValues& s, const std::string& medium, bool viscosityNeeded = true);
 
-// The same for the medium state of the operating point (FlowDensity and the rest) of
-// MediumCode.
+// The medium state of the operating point: FlowDensity and the rest.
+MediumStateValues OperatingStateValues();
+
+// The same for the medium state of the operating point of MediumCode.
 bool PossibleOperatingState(bool viscosityNeeded = true);
 
 // Whether a gas at `velocity` (m/s) flows below its speed of sound, sqrt(kappa p / rho) (p Pa,
@@ -41,6 +44,10 @@ bool BelowSpeedOfSound(double velocity, double kappa, double pressure, double de
 // Whether the operating state's medium, a gas, flows at `velocity` (m/s) in the pipe below its
 // speed of sound (adiabatic); a liquid always does, also a liquefied gas taken as its liquid.
 bool PipeFlowBelowSound(double velocity);
+
+// The refusal of the operating state's gas at `velocity` (m/s) in the pipe, where
+// PipeFlowBelowSound is false: that speed and the speed of sound.
+Refusal PipeFlowAtSoundRefusal(double velocity);
 
 // Raises CalcError where PossibleMediumState is false.
 void RequirePossibleState(const MediumStateValues& s, const std::string& medium, bool viscosityNeeded = true);

@@ -38,12 +38,14 @@ enum class RefusalReason {
     NotAPressureUnit,
     NotAFlowUnit,
     NotAViscosityUnit,
+    NoPressureUnit,
     NoViscosityUnit,
     TextIsNoNumber,
     // The medium.
     NoMediumState,
     CpNotAboveCv,
     GasConstantsMissing,
+    CompressibilityRatioZero,
     // The devices, valves and restriction orifices.
     PipeFlowAtSpeedOfSound,
     OperatingRangeUnsettled,
@@ -55,7 +57,7 @@ enum class RefusalReason {
     PocketPipeReachesSound,
     LinePressureAtZero,
     LiquidAtVapourPressure,
-    WideningAboveStagnation,
+    SectionAboveStagnation,
     SectionImpassable,
     SectionStateUnsettled,
     WalkUnsettled,

@@ -44,14 +44,30 @@ DecimalDigits ToDecimalDigits(double value) {
     return d;
 }
 
-// Keeps `count` significant digits, rounding the rest half away from zero.
-void RoundToDigits(DecimalDigits& d, int count) {
+// The significant decimal digits a double holds.
+constexpr int kDoubleDigits = 15;
+
+// How the digits beyond the last one shown go.
+enum class Rounding {
+    HalfAwayFromZero,
+    Up,  // toward plus infinity: the text of an upper bound is never below the value
+};
+
+// Keeps `count` significant digits, rounding the rest.
+void RoundToDigits(DecimalDigits& d, int count, Rounding rounding = Rounding::HalfAwayFromZero) {
     if (d.IsZero() || count >= static_cast<int>(d.digits.size())) return;
+    // From here on a digit other than 0 is dropped (the digits end in none): rounded up, the
+    // value gains a unit of the last place kept, also where no digit of it is kept.
+    if (rounding == Rounding::Up && !d.negative && count <= 0) {
+        d.exponent -= count - 1;
+        d.digits = "1";
+        return;
+    }
     if (count < 0) {
         d.digits.clear();
         return;
     }
-    bool roundUp = d.digits[count] >= '5';
+    bool roundUp = rounding == Rounding::Up ? !d.negative : d.digits[count] >= '5';
     d.digits.resize(count);
     if (roundUp) {
         int i = count - 1;
@@ -108,7 +124,7 @@ const char* NonFiniteText(double value) { return std::isnan(value) ? "NAN" : "IN
 std::string GeneralText(double value, char separator) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     DecimalDigits d = ToDecimalDigits(value);
-    RoundToDigits(d, 15);
+    RoundToDigits(d, kDoubleDigits);
     if (d.IsZero()) return "0";
     if (d.exponent <= 15 && d.exponent >= -3) {
         int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.exponent);
@@ -119,22 +135,29 @@ std::string GeneralText(double value, char separator) {
 
 // Fixed notation with `decimals` decimals and at most `precision` significant digits;
 // the exponent form when the rounded whole part has more digits than `precision`.
-std::string FixedOrExponent(const DecimalDigits& exact, int decimals, int precision, char separator) {
+std::string FixedOrExponent(const DecimalDigits& exact, int decimals, int precision, char separator,
+                            Rounding rounding = Rounding::HalfAwayFromZero) {
     DecimalDigits d = exact;
-    if (!d.IsZero()) RoundToDigits(d, static_cast<int>(std::min<long long>(precision, 1LL * d.exponent + decimals)));
+    if (!d.IsZero())
+        RoundToDigits(d, static_cast<int>(std::min<long long>(precision, 1LL * d.exponent + decimals)), rounding);
     if (!d.IsZero() && d.exponent > precision) return ExponentText(d, separator);
     return FixedText(d, decimals, separator);
 }
 
-std::string FixedUnpadded(double value, int width, char separator) {
+// The count of decimals follows from the whole part rounded half away from zero whatever the
+// rounding of the digits, so that a bound takes the width of the value it bounds.
+std::string FixedUnpadded(double value, int width, char separator, Rounding rounding = Rounding::HalfAwayFromZero) {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    const DecimalDigits exact = ToDecimalDigits(value);
+    DecimalDigits exact = ToDecimalDigits(value);
+    // A double holds some 15 decimal digits: a bound rounds up what the value is, not the
+    // binary noise beyond them (0.1 + 0.2 bounds as 0.3).
+    if (rounding == Rounding::Up) RoundToDigits(exact, kDoubleDigits);
     const std::string whole = FixedOrExponent(exact, 0, 18, separator);
     // Widths near the int range must not wrap into a huge count of decimals.
     const long long spare = 1LL * width - static_cast<long long>(whole.size());
     const int decimals = spare > 0 ? static_cast<int>(spare) : 0;
     const int precision = std::clamp(width, 2, 18);
-    return FixedOrExponent(exact, decimals, precision, separator);
+    return FixedOrExponent(exact, decimals, precision, separator, rounding);
 }
 
 // Reads the (at most three) characters after "E" as an integer and writes it back less 20.
@@ -197,10 +220,12 @@ std::string FormatGeneral(double value) {
     }
 }
 
-std::string FormatFixed(double value, int width) {
+namespace {
+
+std::string FixedPadded(double value, int width, Rounding rounding) {
     std::string text;
     try {
-        text = FixedUnpadded(value, width, DecimalSeparator());
+        text = FixedUnpadded(value, width, DecimalSeparator(), rounding);
     } catch (...) {
         text = "0";
     }
@@ -209,6 +234,12 @@ std::string FormatFixed(double value, int width) {
         text.insert(0, static_cast<std::size_t>(columns) - text.size(), ' ');
     return text;
 }
+
+}  // namespace
+
+std::string FormatFixed(double value, int width) { return FixedPadded(value, width, Rounding::HalfAwayFromZero); }
+
+std::string FormatFixedRoundedUp(double value, int width) { return FixedPadded(value, width, Rounding::Up); }
 
 std::string FormatFitWidth(double value, int width) {
     try {

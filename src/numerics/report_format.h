@@ -17,6 +17,10 @@ std::string FormatGeneral(double value);
 // digits than the width allows (width limited to 2..18 for that). Never cut.
 std::string FormatFixed(double value, int width);
 
+// FormatFixed rounded up, toward plus infinity, at its last digit: the text of an upper bound,
+// never below the value, so that an error above zero never reads 0.
+std::string FormatFixedRoundedUp(double value, int width);
+
 // The general notation shortened (cut, not rounded) to about `width` characters for
 // narrow cells; not padded.
 std::string FormatFitWidth(double value, int width);

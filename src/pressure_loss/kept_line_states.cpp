@@ -1,6 +1,8 @@
 #include "pressure_loss/kept_line_states.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "state/keywords.h"
@@ -20,16 +22,19 @@ std::array<double, kContextGivenValues> GivenContextValues() {
 
 }  // namespace
 
-StateContext StateContext::Current() {
-    StateContext c{{}, HumidityInputKind, HumidGasFlag, PhaseLetter};
+StateContext StateContext::Current(const std::optional<double>& water) {
+    StateContext c{{}, HumidityInputKind, HumidGasFlag, PhaseLetter, water};
     const auto rest = std::copy(GasComposition.begin(), GasComposition.end(), c.values.begin());
     const std::array<double, kContextGivenValues> given = GivenContextValues();
     std::copy(given.begin(), given.end(), rest);
     return c;
 }
 
-bool StateContext::Holds() const {
+bool StateContext::Holds(const std::optional<double>& carried) const {
     if (humidGas != HumidGasFlag || phase != PhaseLetter || humidityKind != HumidityInputKind) return false;
+    if (water.has_value() != carried.has_value() ||
+        (water && std::bit_cast<std::uint64_t>(*water) != std::bit_cast<std::uint64_t>(*carried)))
+        return false;
     if (std::memcmp(values.data(), GasComposition.data(), sizeof GasComposition) != 0) return false;
     const std::array<double, kContextGivenValues> given = GivenContextValues();
     return std::memcmp(values.data() + GasComposition.size(), given.data(), sizeof given) == 0;

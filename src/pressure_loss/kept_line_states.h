@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -29,12 +30,15 @@ struct StateContext {
     std::string humidityKind;
     bool humidGas = false;
     char phase = 0;
+    // The water the walk carries (LineWalkState::Water): its states are not those of the humidity
+    // typed.
+    std::optional<double> water;
 
-    // The calculation state's.
-    static StateContext Current();
-    // Whether the calculation state is this context, read where it stands (a walk asks at every
-    // trial of its searches).
-    bool Holds() const;
+    // The calculation state's, with the water a walk carries.
+    static StateContext Current(const std::optional<double>& water);
+    // Whether the calculation state and the water carried are this context, read where they stand
+    // (a walk asks at every trial of its searches).
+    bool Holds(const std::optional<double>& carried) const;
 };
 
 inline constexpr std::size_t kNotAsked = std::numeric_limits<std::size_t>::max();

@@ -1,6 +1,7 @@
 #include "pressure_loss/line_medium.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -11,8 +12,11 @@
 #include "media/medium_properties.h"
 #include "media/medium_property_switch.h"
 #include "media/property_work.h"
+#include "media/steam_equations.h"
+#include "media/typed_phase.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/physical_constants.h"
 #include "pressure_loss/kept_line_states.h"
 #include "state/composition.h"
 #include "state/keywords.h"
@@ -92,29 +96,104 @@ bool ClampedInTemperature(const std::string& medium, double pressure, double tem
     return clamped;
 }
 
-// The state at (pressure, temperature). With `knownRelative`, the relative humidity it was found to
-// have before (a humidity given as another measure is then not searched again); `foundRelative`
-// receives the one it has.
+// A relative humidity (%) of a gas saturated with water vapour.
+constexpr double kSaturatedPercent = 100.0;
+// The step (K) of the forward difference that gives the drops' heat capacity from their enthalpy.
+constexpr double kDropCpStepK = 0.1;
+
+// The water (kg per m3 of gas) a saturated humid gas carries beyond its vapour, `water` g per kg of
+// its dry part in all, rides on as drops at the stream's pressure and temperature: their mass joins
+// the stream's and their volume the gas's, and where the state weighs its vapour's enthalpy, theirs
+// (liquid water on the steam's own zero) joins it too, so the heat given off as they condensed stays
+// in the stream. Their heat capacity is liquid water's.
+void AddDrops(LineMediumProperties& m, double water, double pressure, double temperature, bool weighsVapour) {
+    if (!(m.dryDensity > 0.0)) return;
+    const double drops = 0.001 * water * m.dryDensity - m.vapourDensity;
+    if (!(drops > 0.0)) return;
+    const double mass = m.density + drops;
+    const double volume = 1.0 + CheckedDiv(drops, WaterDensityPT(pressure, temperature));
+    const double liquid = WaterEnthalpyPT(pressure, temperature);
+    const double liquidCp = (WaterEnthalpyPT(pressure, temperature + kDropCpStepK) - liquid) / kDropCpStepK;
+    if (weighsVapour) m.enthalpy = (m.enthalpy * m.density + 0.001 * liquid * drops) / mass;
+    // A state read lean has no heat capacities to weigh.
+    if (m.cp > 0.0 && m.cv > 0.0) {
+        m.cp = (m.cp * m.density + liquidCp * drops) / mass;
+        m.cv = (m.cv * m.density + liquidCp * drops) / mass;
+        m.kappa = m.cp / m.cv;
+    }
+    m.density = CheckFinite(mass / volume, "medium density is no number");
+    m.dryDensity /= volume;
+    m.vapourDensity /= volume;
+    m.dropDensity = drops / volume;
+}
+
+// The state at (pressure, temperature). With `water`, that of the humid gas that carries so many
+// grams of water per kg of its dry part (LineWalkState::Water) instead of the humidity typed: the
+// relative humidity at which its gas holds it (solved from its part densities, or searched as for a
+// specific humidity typed where they are not worked out alone), and where its gas cannot hold it
+// all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
+// With `knownRelative`, the relative humidity it was found to have before (a humidity given as
+// another measure, or the water carried, is then not found again); `foundRelative` receives the one
+// it has.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
-                              bool lean = false, const double* knownRelative = nullptr,
-                              double* foundRelative = nullptr) {
+                              const std::optional<double>& water, bool lean = false,
+                              const double* knownRelative = nullptr, double* foundRelative = nullptr) {
     std::optional<VapourDensityAlone> alone;
     if (lean) alone.emplace();
-    double absolute = AbsoluteHumidity, specific = SpecificHumidity, dew = DewTemperatureC;
-    static const std::string kRelative(kHumidityRelative);
+    static const std::string kRelative(kHumidityRelative), kSpecific(kHumiditySpecific);
     double rh = knownRelative ? *knownRelative : RelativeHumidity;
-    const std::string& kind = knownRelative ? kRelative : HumidityInputKind;
-    double p = pressure, t = temperature;
-    double density = 0, dry = 0, vapour = 0, viscosity = 0, kappa = 0, cp = 0, cv = 0, vapourPressure = 0, enthalpy = 0;
-    MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
-                            GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, kind, absolute, specific, dew,
-                            rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure, enthalpy,
-                            balanceOnly ? StateReading::Balance : StateReading::Properties);
+    const std::string* kind = knownRelative ? &kRelative : &HumidityInputKind;
+    double specific = SpecificHumidity;
+    // Past water's critical temperature no liquid forms: the vapour stands beyond saturation.
+    const bool condenses = temperature + kKelvinOffset < kWaterCriticalTemperatureK;
+    bool solved = false;
+    if (water && !knownRelative) {
+        const std::optional<double> holding =
+            RelativeHumidityHolding(medium, temperature, pressure, GivenDensity, GivenZRatio(), *water);
+        solved = holding.has_value();
+        if (solved) {
+            rh = condenses ? std::fmin(*holding, kSaturatedPercent) : *holding;
+            kind = &kRelative;
+        } else {
+            kind = &kSpecific;
+            specific = *water;
+        }
+    }
+    double vapourPressure = 0;
+    auto evaluate = [&] {
+        double absolute = AbsoluteHumidity, dew = DewTemperatureC, spec = specific;
+        double p = pressure, t = temperature;
+        double density = 0, dry = 0, vapour = 0, viscosity = 0, kappa = 0, cp = 0, cv = 0, enthalpy = 0;
+        MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
+                                GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, *kind, absolute, spec, dew,
+                                rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure, enthalpy,
+                                balanceOnly ? StateReading::Balance : StateReading::Properties);
+        LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
+        m.dryDensity = dry;
+        m.vapourDensity = vapour;
+        return m;
+    };
+    LineMediumProperties m = evaluate();
+    // The parts solved alone are the state's but where the switch weighs them otherwise: the water
+    // is then searched as a specific humidity.
+    if (solved && !(condenses && rh >= kSaturatedPercent) &&
+        !(std::fabs(1000.0 * m.vapourDensity - *water * m.dryDensity) <=
+          kHumiditySearchTolerance * *water * m.dryDensity)) {
+        kind = &kSpecific;
+        specific = *water;
+        m = evaluate();
+    }
+    if (water && condenses && rh > kSaturatedPercent) {
+        rh = kSaturatedPercent;
+        kind = &kRelative;
+        m = evaluate();
+    }
     if (foundRelative) *foundRelative = rh;
-    LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
-    m.dryDensity = dry;
-    m.vapourDensity = vapour;
-    if (HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium) && dry > 0.0 && density != dry) {
+    const double p = pressure, t = temperature;
+    const bool weighs = HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
+    if (water && condenses && rh >= kSaturatedPercent) AddDrops(m, *water, p, t, weighs);
+    // The stream's enthalpy weighs its dry part's with the water's, vapour and drops.
+    if (weighs && m.dryDensity > 0.0 && m.density != m.dryDensity) {
         // Only beyond its tables is the dry part's enthalpy clamped.
         const bool beyond = StateBeyondTables(medium, p, t);
         // Last, as the state's own weighing read it last: its range note stands as that left it.
@@ -128,7 +207,8 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
                                    bool balanceOnly, StateReach& reach, bool lean = false,
                                    double* foundRelative = nullptr) {
     const std::uint64_t offState = OffStateEnthalpyReads;
-    const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, lean, nullptr, foundRelative);
+    const LineMediumProperties m =
+        MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr, foundRelative);
     reach.beyond = StateBeyondTables(medium, pressure, temperature);
     // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
     // with its cp.
@@ -145,7 +225,7 @@ void Complete(KeptLineStates& kept, KeptState& found, double pressure, double te
     LineMediumProperties m;
     {
         const EvaluationTraces traces;
-        m = MediumAt(kept.medium, pressure, temperature, true, false, &found.relativeHumidity);
+        m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity);
     }
     found.properties = m;
     found.whole = true;
@@ -176,9 +256,9 @@ LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium
         kept.Clear();
     }
     if (kept.writesContext) return NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean);
-    if (!kept.context.Holds()) {
+    if (!kept.context.Holds(walk.Water())) {
         kept.Clear();
-        kept.context = StateContext::Current();
+        kept.context = StateContext::Current(walk.Water());
     }
     const std::uint64_t p = std::bit_cast<std::uint64_t>(pressure), t = std::bit_cast<std::uint64_t>(temperature);
     KeptState& slot = kept.Slot(p, t);
@@ -203,7 +283,7 @@ LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium
     double relative = 0.0;
     const LineMediumProperties m =
         NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean, &relative);
-    if (!kept.context.Holds()) {
+    if (!kept.context.Holds(walk.Water())) {
         kept.writesContext = true;
         kept.Clear();
         return m;
@@ -243,7 +323,7 @@ LineMediumProperties CompletedState(LineWalkState& walk, const std::string& medi
         }
     }
     const EvaluationTraces traces;
-    return MediumAt(medium, pressure, temperature, true);
+    return MediumAt(medium, pressure, temperature, true, walk.Water());
 }
 
 LineMediumProperties LineMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
@@ -259,9 +339,13 @@ LineMediumProperties LineMediumAt(const std::string& medium, double pressure, do
 
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature) {
-    // A kept humid gas whose state weighs its parts' enthalpies gives every output of its own.
-    if (KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium)) {
+    // A kept humid gas whose state weighs its parts' enthalpies, and a gas that carries its water,
+    // give every output of their own.
+    if ((KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium)) || walk.Water()) {
         const LineMediumProperties m = LineMediumAt(walk, medium, pressure, temperature);
+        // A trace of drops is the humidity search's tolerance, not water the gas cannot hold.
+        if (walk.Water() && m.dropDensity > 0.001 * kHumiditySearchTolerance * *walk.Water() * m.dryDensity)
+            walk.MeetDrops();
         FlowDensity = m.density;
         DryGasDensity = m.dryDensity;
         VapourPartDensity = m.vapourDensity;
@@ -277,6 +361,20 @@ LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& 
     return m;
 }
 
+std::optional<double> InletWater(const std::string& medium, double pressure, double temperature) {
+    if (!HumidGasFlag || PhaseLetter != kPhaseNone || medium == kMediumMixture || IsSteamMedium(medium) ||
+        !IsGasMedium(medium))
+        return std::nullopt;
+    LineMediumProperties m;
+    {
+        const EvaluationTraces traces;
+        m = MediumAt(medium, pressure, temperature, true, std::nullopt);
+    }
+    if (!(m.dryDensity > 0.0) || !(m.vapourDensity > 0.0)) return std::nullopt;
+    // A specific humidity typed is the water itself.
+    return HumidityInputKind == kHumiditySpecific ? SpecificHumidity : 1000.0 * m.vapourDensity / m.dryDensity;
+}
+
 LineMediumProperties SetLineMediumState(const std::string& medium, double pressure, double temperature) {
     double absolute = AbsoluteHumidity, specific = SpecificHumidity, dew = DewTemperatureC, relative = RelativeHumidity;
     double p = pressure, t = temperature, vapourPressure = 0;
@@ -289,19 +387,30 @@ LineMediumProperties SetLineMediumState(const std::string& medium, double pressu
     return {FlowDensity, DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, EnthalpyOperating};
 }
 
-namespace {
+bool LiquidAtOperatingState(const std::string& medium) { return IsLiquidPhase(PhaseLetter) || TakenAsLiquid(medium); }
 
-// The liquefied gases whose saturation tables hold the vapour side (helium's is argon's).
-bool HasSaturatedVapourTable(const std::string& medium) {
-    return IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen, kMediumHelium});
+LineMediumProperties LineStateAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature) {
+    return LiquidAtOperatingState(medium) ? LineMediumAt(walk, medium, OperatingPressure, OperatingTemperature)
+                                          : LineMediumAt(walk, medium, pressure, temperature);
 }
 
-}  // namespace
+LineMediumProperties LineStateAt(const std::string& medium, double pressure, double temperature) {
+    LineWalkState alone;
+    return LineStateAt(alone, medium, pressure, temperature);
+}
+
+bool IncompressibleLiquid(const std::string& medium) {
+    return !IsGasMedium(medium) && medium != kMediumWater && medium != kMediumPropaneLiquid;
+}
+
+bool FullSaturationTable(const std::string& medium) {
+    return IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen, kMediumHelium});
+}
 
 SaturatedVapourAtItsPressure::SaturatedVapourAtItsPressure()
     : phase_(PhaseLetter),
       expansion_(ExpansionModeLetter),
-      vapour_(HasSaturatedVapourTable(MediumCode) && IsVapourPhase(PhaseLetter)) {
+      vapour_(FullSaturationTable(MediumCode) && IsVapourPhase(PhaseLetter)) {
     if (!vapour_) return;
     PhaseLetter = kPhaseVapourAtPressure;
     ExpansionModeLetter = kExpansionIsothermal;

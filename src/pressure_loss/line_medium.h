@@ -5,6 +5,7 @@
 // temperatures degC.
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "pressure_loss/line_medium_properties.h"
@@ -61,9 +62,39 @@ bool ReadsLeanAlike(const LineWalkState& walk, const std::string& medium);
 // CpOperating, CvOperating, EnthalpyOperating) as the reports read it.
 LineMediumProperties SetLineMediumState(const std::string& medium, double pressure, double temperature);
 // The same at a state of the walk, which it meets: a humid gas's state the Run has kept is written
-// from what was kept. The range notes of the property labels are those of the last state evaluated.
+// from what was kept, and a gas that carries its water is the gas with that water (where it holds
+// drops, the walk has met them). The range notes of the property labels are those of the last
+// state evaluated.
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature);
+
+// Whether the line takes the medium as a liquid picked on its saturation line or found liquid at
+// its typed state (TakenAsLiquid): its properties are the operating state's, where it cannot boil.
+bool LiquidAtOperatingState(const std::string& medium);
+
+// The medium at a point of the line or of a contraction in it as the line takes it: a liquid
+// picked or found at its typed state (LiquidAtOperatingState) at the operating state, where it
+// cannot boil; any other at the point.
+LineMediumProperties LineStateAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature);
+LineMediumProperties LineStateAt(const std::string& medium, double pressure, double temperature);
+
+// Whether the line takes the medium's states as an incompressible liquid's: every liquid but
+// water, whose equations give its density and enthalpy at its pressure, and propane's liquid,
+// whose table does. Its static pressure behind a change of cross-section follows from Bernoulli
+// at its density, its temperature the same; its temperature stays along the line, but where its
+// saturated liquid's table gives an enthalpy (FullSaturationTable), which the energy balance reads.
+bool IncompressibleLiquid(const std::string& medium);
+
+// The liquefied gases whose saturation tables hold both sides of the line with their enthalpy and
+// heat capacities: oxygen, argon, nitrogen, and helium (argon's). Those of hydrogen, carbon
+// dioxide and ozone hold the liquid's density and viscosity alone.
+bool FullSaturationTable(const std::string& medium);
+
+// The water (g per kg of its dry part) a humid gas carries along the line: that of its state at
+// the inlet (pressure, temperature) with the humidity typed. None for a dry gas, steam, a liquid,
+// a liquefied gas taken as its liquid, and the gas mixture "G", whose vapour is its grid's share of
+// the pressure at every state.
+std::optional<double> InletWater(const std::string& medium, double pressure, double temperature);
 
 // While one lives, a liquefied gas picked on its saturation line (its saturated vapour at a
 // temperature or at a pressure, where its table holds one) is taken as its saturated vapour at

@@ -19,6 +19,9 @@ struct LineMediumProperties {
     // the vapour's; NaN for any other state.
     double dryPartEnthalpy = std::numeric_limits<double>::quiet_NaN();
     double dryDensity = 0.0, vapourDensity = 0.0;  // kg/m3, of a humid gas's parts
+    // kg/m3, of the water a humid gas carries beyond what its gas holds at the state, riding on
+    // as drops (its density includes them).
+    double dropDensity = 0.0;
 };
 
 // Where a state lies against its medium's tables: beyond them, as the report notes it, and beyond

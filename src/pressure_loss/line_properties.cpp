@@ -41,23 +41,38 @@ constexpr double kOutletToleranceFactor = 0.001;
 constexpr double kOutletToleranceFloor = 1e-10;
 double Area(double diameter) { return kPi * diameter * diameter / 4; }
 
-bool NoState(const std::string& medium) { return medium == kMediumLiquid; }
-
 void CheckPassable(double pressure, double temperature) {
-    if (!(pressure >= kLowestPressurePa) || !(temperature >= kAbsoluteZeroCelsiusWhole))
-        throw CalcError("the flow cannot pass the cross-section");
+    if (!(pressure >= kLowestPressurePa) || !(temperature >= kAbsoluteZeroCelsiusWhole)) throw CrossSectionNotPassed();
+}
+
+// Behind a change of cross-section a liquid keeps its density and temperature: its static pressure
+// follows from Bernoulli, p2 = p1 + rho (u1^2 - u2^2) / 2, the velocities from continuity (the
+// limit of the stepped areas, exact for one density). The fitting's loss is the walk's.
+void LiquidBehindCrossSection(LineWalkState& walk, const std::string& medium, double& p2, double& t2, double massFlow,
+                              double oldDiameter, double newDiameter, double inletPressure, double inletTemperature) {
+    const double density = LineStateAt(walk, medium, inletPressure, inletTemperature).density;
+    const double u1 = CheckedDiv(massFlow, density * Area(oldDiameter));
+    const double u2 = CheckedDiv(massFlow, density * Area(newDiameter));
+    const double pressure = inletPressure + density * (u1 * u1 - u2 * u2) / 2;
+    CheckPassable(pressure, inletTemperature);
+    p2 = CheckFinite(pressure, "state behind the cross-section is no number");
+    t2 = CheckFinite(inletTemperature, "state behind the cross-section is no number");
 }
 
 }  // namespace
 
 void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double& p2, double& t2, double massFlow,
                          double oldDiameter, double newDiameter, double inletPressure, double inletTemperature) {
-    if (NoState(medium)) return;
+    if (IncompressibleLiquid(medium)) {
+        LiquidBehindCrossSection(walk, medium, p2, t2, massFlow, oldDiameter, newDiameter, inletPressure,
+                                 inletTemperature);
+        return;
+    }
     const bool adiabatic = ExpansionModeLetter != kExpansionIsothermal;
     StateReach inletReach;
     const LineMediumProperties inlet = KeptMediumAt(walk, medium, inletPressure, inletTemperature, false, inletReach);
     const double a1 = Area(oldDiameter), a2 = Area(newDiameter);
-    const double noise = BalanceNoise(inlet);
+    const double noise = BalanceNoise(walk, inlet);
     const double u = CheckedDiv(massFlow, inlet.density * a1);
     const double inletEnergy = kJoulePerKilojoule * inlet.enthalpy + u * u / 2;
     double previousOutlet = std::numeric_limits<double>::quiet_NaN();
@@ -100,7 +115,8 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
             ((std::fabs(change) >= kUnsettledInletShare * inletPressure &&
               !ShrinksWithItsSign(change, previousChange)) ||
              (grownInRow >= kGrowingInletPasses && std::fabs(change) >= kGrowingInletShare * inletPressure)))
-            throw CalcError("the state behind the cross-section does not settle");
+            throw CalcError("the state behind the cross-section does not settle",
+                            {RefusalReason::SectionStateUnsettled});
         previousChange = change;
         previousOutlet = pressure;
         p2 = CheckFinite(pressure, "state behind the cross-section is no number");
@@ -110,7 +126,9 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
         // settles.
         if (!walk.AllowsTwice(workBefore, true)) {
             // Beyond the tables, or on cp, a state its bound held before it settled is no state.
-            if (walk.SettlingOnly()) throw CalcError("the state behind the cross-section does not settle");
+            if (walk.SettlingOnly())
+                throw CalcError("the state behind the cross-section does not settle",
+                                {RefusalReason::SectionStateUnsettled});
             break;
         }
     }
@@ -119,7 +137,12 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
 void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double& temperature, int segments,
                           double massFlow, double diameter, double inletPressure, double inletTemperature, double rise,
                           double outletPressure, bool holdsFitting) {
-    if (NoState(medium)) return;
+    // A liquid whose states give no enthalpy (FullSaturationTable, line_medium.h) gives no cp
+    // either: it keeps its temperature, which its friction moves by thousandths of a kelvin.
+    if (IncompressibleLiquid(medium) && !FullSaturationTable(medium)) {
+        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
+        return;
+    }
     // No drop and no rise: nothing changes the stream's energy, the outlet is at the inlet's
     // temperature.
     if (outletPressure == inletPressure && rise == 0.0) {
@@ -146,8 +169,8 @@ void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double
     StreamEnergy energy(walk, medium, massFlow, area, inletTemperature);
     energy.SetInlet(inlet);
     const double t = BalancedTemperature(
-        walk, energy, inletReach, BalanceNoise(inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps, true,
-        [&](StreamEnergy& e, double at) { return e.AtState(outletPressure, at, rise); });
+        walk, energy, inletReach, BalanceNoise(walk, inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps,
+        true, [&](StreamEnergy& e, double at) { return e.AtState(outletPressure, at, rise); });
     temperature = CheckFinite(t, "outlet temperature is no number");
 }
 

@@ -6,19 +6,28 @@
 // absolute, temperatures degC, diameters m, mass flow kg/s.
 #include <string>
 
+#include "numerics/checked.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_walk_state.h"
 
 namespace tubalyx {
+
+// The flow cannot pass a cross-section: the state behind it falls below 1 Pa or -273 degC (a
+// liquid, which keeps its temperature, below 1 Pa: it boils there).
+class CrossSectionNotPassed : public CalcError {
+public:
+    CrossSectionNotPassed() : CalcError("the flow cannot pass the cross-section", {RefusalReason::SectionImpassable}) {}
+};
 
 // The static state (p2, t2) just behind a change of cross-section from the old diameter to
 // the new one, from the inlet state: the area is stepped linearly in m = 2, 4, ... 128
 // steps, each step moving the pressure by rho (v_prev^2 - v^2) / 2 with the velocity from
 // the continuity equation, and, in the adiabatic mode, the temperature so that
 // 1000 h + v^2/2 keeps its inlet value. The passes end when two give outlet pressures
-// within 1e-4 of the inlet pressure, or when the next would exceed the walk's work bound. For
-// "VÄT" nothing is computed and p2, t2 stay as they are. Raises CalcError when the flow cannot
-// pass: the state falls below 1 Pa or -273 degC.
+// within 1e-4 of the inlet pressure, or when the next would exceed the walk's work bound. An
+// incompressible liquid (IncompressibleLiquid, line_medium.h) keeps its density and temperature:
+// p2 from Bernoulli. Raises CalcError when the flow cannot pass: the state falls below 1 Pa or
+// -273 degC (CrossSectionNotPassed).
 void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double& p2, double& t2, double massFlow,
                          double oldDiameter, double newDiameter, double inletPressure, double inletTemperature);
 void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, double massFlow, double oldDiameter,
@@ -37,7 +46,7 @@ void LinePropertiesInlet(const std::string& medium, double& p2, double& t2, doub
 // segments); with neither drop nor rise the temperature is the inlet's, unsearched, and so where
 // the inlet lies beyond a table clamped there and the outlet pressure falls on the table's other
 // side. A table that returns the same enthalpy twice (the state was clamped) is continued with
-// cp. For "VÄT" nothing is computed and the temperature stays as it is.
+// cp. An incompressible liquid whose states give no enthalpy (nor cp) keeps the inlet temperature.
 void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double& temperature, int segments,
                           double massFlow, double diameter, double inletPressure, double inletTemperature, double rise,
                           double outletPressure, bool holdsFitting = false);

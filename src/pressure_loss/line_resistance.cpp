@@ -66,8 +66,10 @@ double ZetaOfDrop(bool gas, double inletPressure, double drop, double density, d
 // A valve cell is read as a plain number: a text that is no number is an input error.
 double CellNumber(int column, int row) {
     double value = 0.0;
-    if (!TryParseNumber(CalculationWindow().Motstandgrid.Cell(column, row), DecimalSeparator(), value))
-        throw CalcError("a valve cell of the resistance grid is no number");
+    const std::string& cell = CalculationWindow().Motstandgrid.Cell(column, row);
+    if (!TryParseNumber(cell, DecimalSeparator(), value))
+        throw CalcError("a valve cell of the resistance grid is no number",
+                        {RefusalReason::ValveCellNoNumber, {Typed(cell)}});
     return value;
 }
 

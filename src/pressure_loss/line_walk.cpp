@@ -123,7 +123,7 @@ public:
     explicit LineWalker(LineWalkState& walk)
         : walk_(&walk),
           medium_(MediumCode == kMediumWetSteam ? std::string(kMediumSteam) : MediumCode),
-          liquidPhase_(IsLiquidPhase(PhaseLetter) || TakenAsLiquid(medium_)),
+          liquidPhase_(LiquidAtOperatingState(medium_)),
           gas_(IsGasMedium(medium_)),
           adiabatic_(ExpansionModeLetter != kExpansionIsothermal),
           boilingPressure_(TakenAsLiquid(medium_) ? LiquefiedGasSaturationPressurePa(medium_, OperatingTemperature)
@@ -178,11 +178,12 @@ public:
         LineFlowState s = inlet;
         s.owedAcceleration = 0.0;
         for (int k = 1; k <= n; ++k) {
+            segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
             const LineSegmentLoss seg =
-                ComputeLinePressureLoss(false, medium_, n, s, x0 + (k - 1) * (e - x0) / n, e - x0, gridOutput);
+                ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
             if (seg.choked) ReachesSound(seg.chokePosition);
             LastPassZetaSum = seg.zetaSum;
-            AfterSegment(s, seg, n, x0 + k * (e - x0) / n);
+            AfterSegment(s, seg, n, segmentEnd_);
             if (abandonable && !walk_->Allows(0, true)) return std::nullopt;
         }
         return s;
@@ -198,7 +199,11 @@ private:
     void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m, double position) const {
         if (gas_ && GivesHeatCapacities(m.kappa, m.cp, m.cv) &&
             !BelowSpeedOfSound(velocity, adiabatic_ ? m.kappa : 1.0, pressure, m.density))
-            ReachesSound(position);
+            throw CalcError(
+                "the flow reaches the speed of sound",
+                {RefusalReason::LineAtSpeedOfSound,
+                 {MetresPerSecond(std::fabs(velocity)),
+                  MetresPerSecond(std::sqrt((adiabatic_ ? m.kappa : 1.0) * pressure / m.density)), Metres(position)}});
     }
 
     // The pressure (Pa) the stream at `s` reaches where it is brought to rest without loss,
@@ -210,16 +215,25 @@ private:
         return s.pressure * std::exp(CheckedDiv(s.density * s.velocity * s.velocity, 2 * s.pressure));
     }
 
-    static void CheckPressure(double pressure) {
+    void CheckPressure(double pressure) const {
         // An absolute pressure of zero or below: the line cannot carry this flow.
-        if (!(pressure > 0)) throw CalcError("the line pressure falls to zero");
+        if (!(pressure > 0))
+            throw CalcError("the line pressure falls to zero",
+                            {RefusalReason::LinePressureAtZero, {Metres(segmentEnd_)}});
     }
 
     // A liquefied gas taken as its liquid boils where the line takes it to its vapour pressure
     // at the inlet temperature: the line carries no liquid there, and its drop is no longer the
-    // liquid's.
-    void CheckLiquid(double pressure) const {
-        if (boilingPressure_ > 0 && !(pressure > boilingPressure_)) throw CalcError("the liquid boils in the line");
+    // liquid's. The segment's friction falls evenly along it from `inletPressure`, a fitting's
+    // loss at its end: where its friction alone reaches the vapour pressure, it boils within it.
+    void CheckLiquid(double pressure, double inletPressure = 0.0, double frictionDrop = 0.0) const {
+        if (!(boilingPressure_ > 0 && !(pressure > boilingPressure_))) return;
+        double at = segmentEnd_;
+        if (frictionDrop > 0 && inletPressure - frictionDrop <= boilingPressure_)
+            at = segmentStart_ + std::clamp((inletPressure - boilingPressure_) / frictionDrop, 0.0, 1.0) *
+                                     (segmentEnd_ - segmentStart_);
+        throw CalcError("the liquid boils in the line",
+                        {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(boilingPressure_)}});
     }
 
     // `end` m from the line's inlet.
@@ -229,7 +243,7 @@ private:
         s.pressure = CheckFinite(s.pressure - seg.drop, "line pressure is no number");
         StretchFrictionSum += seg.frictionDrop;
         CheckPressure(s.pressure);
-        CheckLiquid(s.pressure);
+        CheckLiquid(s.pressure, inletPressure, seg.frictionDrop);
         if (adiabatic_)
             LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure,
                                  inletTemperature, seg.rise, s.pressure, seg.holdsFitting);
@@ -276,9 +290,7 @@ private:
         CheckLiquid(p2);
         if (IsCrossSection(kind)) s.diameter = next;
         if (kind == 72 || kind == 73) s.massFlow *= CheckedDiv(100, share);
-        const LineMediumProperties m = liquidPhase_
-                                           ? LineMediumAt(*walk_, medium_, OperatingPressure, OperatingTemperature)
-                                           : LineMediumAt(*walk_, medium_, p2, t2);
+        const LineMediumProperties m = LineStateAt(*walk_, medium_, p2, t2);
         RequirePossibleState(WalkState(m, 0.0, 0.0), medium_);
         const double w = Velocity(s, m.viscosity, m.density);
         RequireBelowSound(w, p2, m, ResistancePosition[r]);
@@ -295,7 +307,8 @@ private:
         CheckLiquid(pressure);
         if (IsCrossSection(kind) && pressure > inletStagnation)
             throw CalcError(
-                "the pressure behind the change of cross-section exceeds the stagnation pressure before it");
+                "the pressure behind the change of cross-section exceeds the stagnation pressure before it",
+                {RefusalReason::SectionAboveStagnation, {Metres(ResistancePosition[r]), Pascals(inletStagnation)}});
         s.temperature = t2;
         // The fitting's zeta is that of the tee's whole flow; what goes on is its share.
         if (kind == 70 || kind == 71) s.massFlow *= 0.01 * share;
@@ -313,12 +326,15 @@ private:
     bool gas_;
     bool adiabatic_;
     double boilingPressure_;  // Pa; 0 where the line takes no liquefied gas as its liquid
+    // Where the segment under way begins and ends, m from the line's inlet.
+    mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
 };
 
 // A walk beyond its medium's tables, or with its balance on cp, held by its bound before its drop
 // settled has no number to print.
 void RequireSettled(const LineWalkState& walk) {
-    if (walk.SettlingOnly()) throw CalcError("the walk does not settle within its bound");
+    if (walk.SettlingOnly())
+        throw CalcError("the walk does not settle within its bound", {RefusalReason::WalkUnsettled});
 }
 
 bool Settled(double previous, double drop) {
@@ -331,6 +347,7 @@ void ResetLineResults() {
         HeightPressureSum[c] = HeightPressureSaved[c] = HeightZetaSum[c] = HeightZetaSaved[c] = 0.0;
     LineFrictionLoss = LineTotalDrop = StretchDrop = StretchFrictionSum = 0.0;
     WholeLineDrop = WholeLineFrictionDrop = LineZetaTotal = LastPassZetaSum = 0.0;
+    LineWaterCondenses = false;
 }
 
 // Where the stretch that begins at x0 ends: at the first fitting from x0 on, or at the line's end.
@@ -393,6 +410,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     LineWalkState walk(kept);
     const LineWalker walker(walk);
     const std::string& medium = walker.Medium();
+    // The water a humid gas takes in at the inlet is the water it carries to the outlet. (The pipe
+    // alone is its inlet state.)
+    if (line) walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
     const double length = StraightLengthM;
     double x0 = 0.0;
     const DescribedFittingsKept fittings;
@@ -412,7 +432,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
         if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
         InletPressureBar = kBarPerPa * OperatingPressure;
         const ValveSaturationPressures saturation =
-            ValveSaturationPressuresBar(medium, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+            ValveSaturationPressuresBar(medium, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
         VapourPressureBar = saturation.vapourPressureBar;
         CriticalPressureBar = saturation.criticalPressureBar;
         if (!line) break;
@@ -450,7 +470,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
             if (n > 2) changes.push_back(StretchDrop - previous);
             const bool stops = RefinementStalled(n, changes) || RefinementSwings(n, changes);
             if (!stops && walk.BeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
-                throw CalcError("the walk beyond the tables does not settle");
+                throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             // Twice the segments, some twice the work: beyond the tables, past kLineWorkBound, only
             // as long as the drop settles. It is judged before any look ahead, which cannot make it
             // settle.
@@ -459,7 +479,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
                 // A pass begun within the bound may have ended beyond it: then no work is left.
                 const std::uint64_t left = kSettlingWorkBound - std::min(walk.Work(), kSettlingWorkBound);
                 if (!RefinementSettles(n, changes, StretchDrop, passWork, left))
-                    throw CalcError("the walk beyond the tables does not settle");
+                    throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             }
             // A walk grown costly looks ahead, as long as its looks have taken no more than a
             // share of its work, and after a look that chokes at the next pass: where the next
@@ -470,7 +490,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
                 const std::uint64_t lookStart = walk.Work();
                 chokedLooks = NextStretchChokes(walk, walker, end, NextStretchStart(e), length) ? chokedLooks + 1 : 0;
                 lookWork += walk.Work() - lookStart;
-                if (chokedLooks == kChokedLooks) throw CalcError("the flow chokes in the next stretch");
+                if (chokedLooks == kChokedLooks)
+                    throw CalcError("the flow chokes in the next stretch",
+                                    {RefusalReason::NextStretchChokes, {Metres(e)}});
             }
             if (stops) break;
             if (judged) walk.LetSettle();
@@ -500,7 +522,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
         // The static pressure rises only by what the line's velocity or height gives back.
         const double gain = LineOutletPressure - OperatingPressure;
         if (gain > 0 && (!LineCanGainPressure() || gain > walker.LargestDynamicPressure() + HeightGain()))
-            throw CalcError("the line gains more pressure than its flow and height give back");
+            throw CalcError("the line gains more pressure than its flow and height give back",
+                            {RefusalReason::LineGainsPressure, {Pascals(LineOutletPressure)}});
     } else {
         LineZetaTotal = 0.0;
         LineOutletPressure = OperatingPressure;
@@ -508,6 +531,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     OutletDensity = FlowDensity;
     OutletViscosity = DynamicViscosityPas;
     OutletKappa = KappaOperating;
+    LineWaterCondenses = walk.Condensed();
     return walked;
 }
 
@@ -563,8 +587,16 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
 
 // A line that chokes, with the largest flow it passes from its inlet state where walks of its own
 // find one; the state is left as the walk at the typed flow leaves it.
-[[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke) {
-    const RefusalFigure position = choke.figures[0];
+// Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,
+// where first), or a state the walk evaluates flows at it (LineAtSpeedOfSound, where third).
+std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
+    if (refusal.reason == RefusalReason::LineReachesSound) return refusal.figures[0];
+    if (refusal.reason == RefusalReason::LineAtSpeedOfSound) return refusal.figures[2];
+    return std::nullopt;
+}
+
+// `choke`: the refusal of the walk at the typed flow.
+[[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke, const RefusalFigure& position) {
     PropertyLabelTexts labels = LivePropertyLabelTexts();
     const double typed = MaxMassFlow;
     const std::optional<FlowBracket> largest = LargestPassingFlow(typed);
@@ -573,7 +605,7 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
     } catch (const CalcError&) {
     }
     RestoreLivePropertyLabels(labels);
-    if (!largest) throw CalcError("the gas reaches its speed of sound in the line", choke);
+    if (!largest) throw CalcError("the gas reaches its speed of sound", choke);
     throw CalcError("the line chokes",
                     {RefusalReason::LineChokes,
                      {position, Plain(kSecondsPerHour * largest->passes), Plain(kSecondsPerHour * largest->chokes)}});
@@ -589,9 +621,9 @@ PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlo
             try {
                 walk = WalkLine(kept, TypedMassFlow());
             } catch (const CalcError& e) {
-                if (largestFlow && CalcFunction == kFunctionPressureLoss &&
-                    e.Reason().reason == RefusalReason::LineReachesSound)
-                    RefuseChokedLine(kept, e.Reason());
+                const std::optional<RefusalFigure> where = WhereSoundIsReached(e.Reason());
+                if (largestFlow && CalcFunction == kFunctionPressureLoss && where)
+                    RefuseChokedLine(kept, e.Reason(), *where);
                 throw;
             }
         } catch (...) {

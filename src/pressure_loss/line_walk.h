@@ -25,9 +25,10 @@ struct PressureLossWalk {
 
 // The walk's state is its own, made anew; `kept`, where the Run keeps its states for both its
 // walks, gives the states the walk has asked for before. A line whose gas reaches its speed of
-// sound raises the reason LineReachesSound with where (m from the inlet); with `largestFlow`, a
-// line walk's LineChokes where walks of its own find the largest flow (kg/h) it passes from its
-// inlet state, with where and that flow.
+// sound raises the reason LineReachesSound with where (m from the inlet), or LineAtSpeedOfSound
+// where a state it evaluates flows at that speed; with `largestFlow`, a line walk's LineChokes
+// where walks of its own find between which flows (kg/h) the largest it passes from its inlet
+// state lies, with where.
 PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr, bool largestFlow = false);
 
 }  // namespace tubalyx

@@ -6,6 +6,7 @@
 // vena-contracta states of a device report, the thermometer's pipe) makes its own, fresh, so that
 // nothing one walk met changes another calculation's answer.
 #include <cstdint>
+#include <optional>
 
 namespace tubalyx {
 
@@ -69,22 +70,34 @@ public:
     // The walk beyond the tables settles: its bound is kSettlingWorkBound from here on.
     void LetSettle() { settling_ = true; }
 
+    // The water a humid gas carries along the line, g per kg of its dry part (a specific
+    // humidity): read once from the humidity typed for the inlet, the same at every state of the
+    // walk (none where the walk carries none: a dry gas, steam, a liquid, the gas mixture, whose
+    // vapour is its grid's share of the pressure).
+    const std::optional<double>& Water() const { return water_; }
+    void Carry(std::optional<double> water) { water_ = water; }
+    // Whether a state of the walk has held more water than its gas can: the rest rides on as drops.
+    bool Condensed() const { return condensed_; }
+    void MeetDrops() { condensed_ = true; }
+
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
     // same.
     class LookAhead {
     public:
-        explicit LookAhead(LineWalkState& walk) : walk_(walk), beyond_(walk.beyondTables_), onCp_(walk.balanceOnCp_) {}
+        explicit LookAhead(LineWalkState& walk)
+            : walk_(walk), beyond_(walk.beyondTables_), onCp_(walk.balanceOnCp_), condensed_(walk.condensed_) {}
         ~LookAhead() {
             walk_.beyondTables_ = beyond_;
             walk_.balanceOnCp_ = onCp_;
+            walk_.condensed_ = condensed_;
         }
         LookAhead(const LookAhead&) = delete;
         LookAhead& operator=(const LookAhead&) = delete;
 
     private:
         LineWalkState& walk_;
-        bool beyond_, onCp_;
+        bool beyond_, onCp_, condensed_;
     };
 
 private:
@@ -95,6 +108,8 @@ private:
     bool beyondTables_ = false, balanceOnCp_ = false;
     // Whether a walk beyond the tables has shown that its refinement settles.
     bool settling_ = false;
+    std::optional<double> water_;
+    bool condensed_ = false;
 };
 
 }  // namespace tubalyx

@@ -79,8 +79,8 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
            !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
 }
 
-double BalanceNoise(const LineMediumProperties& m) {
-    if (!HumidGasFlag || HumidityInputKind == kHumidityRelative || !(m.density > 0.0)) return 0.0;
+double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m) {
+    if (!HumidGasFlag || (HumidityInputKind == kHumidityRelative && !walk.Water()) || !(m.density > 0.0)) return 0.0;
     constexpr double kVapourEnthalpyBound = 3000.0, kStraySafety = 4.0;
     return kStraySafety * kJoulePerKilojoule * kHumiditySearchTolerance * kVapourEnthalpyBound *
            std::fabs(m.vapourDensity / m.density);

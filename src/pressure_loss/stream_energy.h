@@ -86,10 +86,10 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
                        double temperature, const LineMediumProperties& inlet, double step);
 
 // How far (J/kg) a humid gas's stream energy may stray from a rise with the temperature: where
-// its humidity is given as an absolute or specific one or as a dew point, each state finds its
-// relative humidity to kHumiditySearchTolerance, and the vapour's share of the enthalpy (some
-// 3000 kJ/kg at most, at its partial pressure) strays with it.
-double BalanceNoise(const LineMediumProperties& m);
+// the walk carries its water, or its humidity is given as an absolute or specific one or as a dew
+// point, each state finds its relative humidity to kHumiditySearchTolerance, and the vapour's share
+// of the enthalpy (some 3000 kJ/kg at most, at its partial pressure) strays with it.
+double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m);
 
 // The temperature at which `balance` (the stream energy of `energy` at a temperature) meets
 // `target`, searched from `start`. Where the balance reads no table beyond its end, no table is

@@ -85,7 +85,7 @@ double BorePassingTheFlow(double flowTph) {
     FlowFromDiffPressure(MediumCode, kRestrictionDevice, DeviceVariantCode, Standard(), OperatingPressure, DeviceDrop,
                          bore, PipeDiameter, FlowDensity, DynamicViscosityPas, KappaOperating, 1.0, massFlow);
     if (!(std::fabs(kKgPerSecondToTph * massFlow - flowTph) <= kPassedFlowTolerance * flowTph))
-        throw CalcError("no orifice smaller than the tube passes the flow");
+        throw CalcError("no orifice smaller than the tube passes the flow", {RefusalReason::NoBorePassesFlow});
     return bore;
 }
 
@@ -184,7 +184,11 @@ ValveSaturationPressures ValveSaturationPressuresBar(const std::string& medium, 
     if (medium == kMediumWater || medium == kMediumWaterMas)
         return {kPaToBar * WaterSaturationPressure(temperatureC), kWaterCriticalPressureBar};
     if (medium == kMediumLiquid) return {kPaToBar * vapourPressurePa, kPaToBar * liquidCriticalPressurePa};
-    if (TakenAsLiquid(medium))
+    // The boiling liquid picked on the saturation line boils at its own pressure: the saturation
+    // pressure at its temperature, as for the liquid taken from its typed state.
+    const bool boilingPick =
+        medium == MediumCode && IsLiquidPhase(PhaseLetter) && SaturationCriticalPressurePa(medium) > 0;
+    if (TakenAsLiquid(medium) || boilingPick)
         return {kPaToBar * LiquefiedGasSaturationPressurePa(medium, temperatureC),
                 kPaToBar * SaturationCriticalPressurePa(medium)};
     return {};
@@ -192,7 +196,7 @@ ValveSaturationPressures ValveSaturationPressuresBar(const std::string& medium, 
 
 double CriticalFlowAtOperatingState(double flowTph, double dropBar, double fl, bool primaryDevice) {
     const ValveSaturationPressures p =
-        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
     const ValveDuty design{.medium = ValveMediumOf(MediumCode),
                            .restriction = true,
                            .flowTph = flowTph,
@@ -215,7 +219,7 @@ void CalculateValve() {
     BoreDiameterColdM = 0.001 * BoreDiameterColdMm;
     BoreDiameter = DeviceExpansion() * BoreDiameterColdM;
     const ValveSaturationPressures p =
-        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, VapourPressurePa, LiquidCriticalPressurePa);
+        ValveSaturationPressuresBar(MediumCode, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
     VapourPressureBar = p.vapourPressureBar;
     CriticalPressureBar = p.criticalPressureBar;
     if (MediumCode != kMediumWater && MediumCode != kMediumWaterMas && MediumCode != kMediumLiquid) {
@@ -239,7 +243,8 @@ void ValveSizing() {
     ValvePowerW = CheckFinite(MaxDpPa * volumeFlow);
     ValvePipeVelocity = CheckedDiv(4 * volumeFlow, std::numbers::pi * PipeDiameterColdM * PipeDiameterColdM);
     // The pipe before the valve carries no gas faster than sound.
-    if (!PipeFlowBelowSound(ValvePipeVelocity)) throw CalcError("the pipe's flow reaches the speed of sound");
+    if (!PipeFlowBelowSound(ValvePipeVelocity))
+        throw CalcError("the pipe's flow reaches the speed of sound", PipeFlowAtSoundRefusal(ValvePipeVelocity));
     MaxMassFlow = ValveMassFlowTph / kKgPerSecondToTph;
 }
 

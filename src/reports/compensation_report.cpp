@@ -94,7 +94,7 @@ std::string ExampleLine() {
     const bool volume = ConvertPressureEntry(FlowUnit) == kUnitVolumeFlow;
     return std::string(ByLanguage(report_text::ExamplePrefix)) + "q_pol_mat_denskomp= " + sep + RootFlowFormulaText +
            sep + (volume ? "*fmat/fdens_mat" : "*fmat*fdens_mat") + " < " + sep +
-           FormatFixed(CompensatedFlowUncertainty(), 2) + sep + ByLanguage(report_text::UncertaintySuffix);
+           FormatFixedRoundedUp(CompensatedFlowUncertainty(), 2) + sep + ByLanguage(report_text::UncertaintySuffix);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numerics/checked.h"
@@ -56,14 +57,26 @@ double ReadCell(int col, int row) {
     return v;
 }
 
-// A pair of limit cells; `ordered`: a minimum above the maximum becomes the maximum too.
-void ReadLimits(int minCol, int minRow, int maxCol, int maxRow, double& lo, double& hi, bool ordered) {
+// What a pair of limit cells whose minimum stands above its maximum becomes.
+enum class ReversedLimits {
+    RaiseMaximum,  // the maximum takes the minimum: one point
+    Swap,          // the two trade places: the table runs from the lower to the higher
+};
+
+// A pair of limit cells, read in ascending order.
+void ReadLimits(int minCol, int minRow, int maxCol, int maxRow, double& lo, double& hi, ReversedLimits reversed) {
     lo = ReadCell(minCol, minRow);
     hi = ReadCell(maxCol, maxRow);
-    if (ordered && lo > hi) {
+    if (!(lo > hi)) return;
+    TStringGrid& g = Grid();
+    const std::string minText = g.Cell(minCol, minRow);
+    if (reversed == ReversedLimits::Swap) {
+        std::swap(lo, hi);
+        g.SetCell(minCol, minRow, g.Cell(maxCol, maxRow));
+    } else {
         hi = lo;
-        Grid().SetCell(maxCol, maxRow, Grid().Cell(minCol, minRow));
     }
+    g.SetCell(maxCol, maxRow, minText);
 }
 
 // An entry of the static-pressure fields in kPa absolute, through the unit parser (a gauge
@@ -261,6 +274,10 @@ int ComputeTable(double allowed) {
     DensityTableErrorPercent = StartingError(s);
     WriteCompTableHeadings();
     WriteFirstCells(s);
+    // Steam's code takes the temperature as linear in the pressure between its points, which
+    // the corners, each at its own saturation temperature, do not see.
+    if (s.kind == CompTableKind::Steam)
+        DensityTableErrorPercent = std::fmax(DensityTableErrorPercent, TableInterpolationErrorPercent());
     const bool growP = s.pmax != s.pmin && s.kind != CompTableKind::Liquid;
     const bool growT = s.tmax != s.tmin && s.kind != CompTableKind::Steam;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -307,7 +324,7 @@ void WriteTableTexts(bool computed, int points) {
                               ByLanguage(report_text::CompensationReferenceAt) + F6(p0) + " kPaA, " + F6(t0) + " C");
         if (!liquid) f.Z0Zn.SetCaption(ByLanguage(report_text::CompensationRatioHelp));
         f.PTmaxerror.SetCaption(std::string(ByLanguage(report_text::CompensationMaxErrorPrefix)) +
-                                FormatFixed(DensityTableErrorPercent, 4));
+                                FormatFixedRoundedUp(DensityTableErrorPercent, 4));
     } else {
         f.ZLabel.SetCaption(liquid ? ByLanguage(report_text::CompensationLiquidColumnHeadingBeforeRun)
                                    : ByLanguage(report_text::CompensationGasColumnHeading));
@@ -390,18 +407,22 @@ void ReadCompensationTableLimits() {
             g.SetCell(0, kLast, FormatGeneral(EntryKPa(PressureMaxInput)));
             g.SetCell(1, 0, FormatGeneral(TemperatureMinC));
             g.SetCell(kLast, 0, FormatGeneral(TemperatureMaxC));
-            ReadLimits(0, 1, 0, kLast, CompTablePressureMinKPa, CompTablePressureMaxKPa, true);
-            ReadLimits(1, 0, kLast, 0, CompTableTemperatureMinC, CompTableTemperatureMaxC, true);
+            ReadLimits(0, 1, 0, kLast, CompTablePressureMinKPa, CompTablePressureMaxKPa, ReversedLimits::RaiseMaximum);
+            ReadLimits(1, 0, kLast, 0, CompTableTemperatureMinC, CompTableTemperatureMaxC,
+                       ReversedLimits::RaiseMaximum);
             break;
         case CompTableKind::Steam:
             f.Pmin.SetVisible(false);
             f.Pmax.SetVisible(false);
-            ReadLimits(0, 1, 0, kLast, CompTablePressureMinKPa, CompTablePressureMaxKPa, false);
+            // The device page shows no upper pressure for it, whose hidden edit keeps its default
+            // (one atmosphere): a pressure typed above that is the table's upper end.
+            ReadLimits(0, 1, 0, kLast, CompTablePressureMinKPa, CompTablePressureMaxKPa, ReversedLimits::Swap);
             break;
         case CompTableKind::Liquid:
             f.Pmin.SetVisible(false);
             f.Pmax.SetVisible(false);
-            ReadLimits(1, 0, kLast, 0, CompTableTemperatureMinC, CompTableTemperatureMaxC, true);
+            ReadLimits(1, 0, kLast, 0, CompTableTemperatureMinC, CompTableTemperatureMaxC,
+                       ReversedLimits::RaiseMaximum);
             CompTablePressureMinKPa = CompTablePressureMaxKPa = ReadCell(1, 1);
             g.SetCell(kLast, 1, g.Cell(1, 1));
             break;

@@ -19,6 +19,7 @@
 #include "state/medium.h"
 #include "state/selections.h"
 #include "texts/language_text.h"
+#include "texts/message_texts.h"
 #include "texts/report_texts.h"
 
 namespace tubalyx {
@@ -63,14 +64,23 @@ void WriteFlowDpTable() {
     std::string dpRow = ByLanguage(report_text::FlowTableDpRow);
     const std::string standard(1, StandardLetter);
     const double correction = InletEdgeFactor * RoughnessFactor * BendFactor;
+    // A flow the device passes at no differential pressure below the pressure before it (a gas
+    // whose expansion holds its flow down) has no dp: the dp row ends there, and the flow note
+    // says why.
+    bool beyondDevice = false;
     try {
         for (int i = 1; i <= kTableColumns; ++i) {
             const double q = MinMassFlow + (i - 1) * (MaxMassFlow - MinMassFlow) / 9.0;
             flowRow += " " + ReportSeparator + FormatFixed(CheckFinite(CheckedDiv(q * MaxFlowInput, MaxMassFlow)), 5);
+            if (beyondDevice) continue;
             double dp = 0.0;
             DiffPressureFromFlow(MediumCode, DeviceCode, DeviceVariantCode, standard, OperatingPressure, q,
                                  BoreDiameter, PipeDiameter, FlowDensity, DynamicViscosityPas, KappaOperating,
                                  correction, dp);
+            if (!(dp < OperatingPressure)) {
+                beyondDevice = true;
+                continue;
+            }
             const double shown =
                 SolveFor == kSolveDp ? CheckedDiv(dp * 0.001, DpUnitFactor) : CheckedDiv(dp * MaxDpInput, MaxDpPa);
             dpRow += " " + ReportSeparator + FormatFixed(CheckFinite(shown), 5);
@@ -89,6 +99,7 @@ void WriteFlowDpTable() {
     const int dpLength = Utf8Length(dpRow);
     block.AddFitted(std::move(flowRow), flowLength);
     block.AddFitted(std::move(dpRow), dpLength);
+    if (beyondDevice) block.Add(ByLanguage(message_text::FlowTooBig));
     block.Flush();
 }
 

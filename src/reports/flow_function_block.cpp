@@ -106,7 +106,7 @@ void AddHeaderComment(BlockWriter& w, const BlockFacts& facts) {
                                               ByLanguage(code_text::ScalingCommentSuffix));
     const std::string flowName = facts.gas ? "q_pol_mat_PT" : "q_pol_mat";
     w.Line(std::string(ByLanguage(code_text::CalculationErrorCommentPrefix)) +
-           FormatFixed(CalculationErrorLimit + IdealGasDensityErrorPercent, 2) + "% av beräknat flödesvärde " +
+           FormatFixedRoundedUp(CalculationErrorLimit + IdealGasDensityErrorPercent, 2) + "% av beräknat flödesvärde " +
            flowName);
     const double lowest =
         SolveFor == kSolveFlow && MaxMassFlow != 0.0 ? MaxFlowInput * MinMassFlow / MaxMassFlow : MinFlowInput;

@@ -85,6 +85,8 @@ void WriteResistanceReport(char kind, int layoutTop) {
                   FormatFixed(0.001 * outlet, kReportDigits));
         if (MediumCode != kMediumLiquid && ExpansionModeLetter != kExpansionIsothermal)
             drops.AddValue(ByLanguage(report_text::OutletTemperatureLabel), LineLocalTemperature);
+        // Once for the line, however many of its states held drops.
+        if (LineWaterCondenses) drops.Add(ByLanguage(report_text::CondensationWarning), RedLine());
     }
     drops.Flush();
 

@@ -13,6 +13,7 @@
 #include "state/inputs.h"
 #include "state/keywords.h"
 #include "state/medium.h"
+#include "state/property_labels.h"
 #include "state/selections.h"
 #include "state/valve_state.h"
 #include "texts/language_text.h"
@@ -94,7 +95,12 @@ void WriteRestrictionReport(char kind, int layoutPosition) {
     AppendReportLine(power);
     WriteFlowSpeedLines(ValveMassFlowTph * 1000 / 3600, FlowDensity, PipeDiameter);
     for (const std::string& line : factors) AppendReportLine(line);
-    WriteMediumPropertyBlock(kind, layoutPosition);
+    {
+        // The block prints the inlet state: its notes, not those the sizing's, the throat's and the
+        // vena contracta's states left since.
+        const OperatingStateLabelsShown notes;
+        WriteMediumPropertyBlock(kind, layoutPosition);
+    }
     if (TableRangeNote != kNoMessage)
         AppendReportLine(ByLanguage(report_text::OutsideTableWarningPrefix) + TableRangeNote);
 }

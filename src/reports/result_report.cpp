@@ -17,6 +17,7 @@
 #include "state/geometry.h"
 #include "state/keywords.h"
 #include "state/medium.h"
+#include "state/property_labels.h"
 #include "state/report_state.h"
 #include "state/selections.h"
 #include "texts/language_text.h"
@@ -157,7 +158,12 @@ void WriteResultReport(char kind, int position, char detailLetter) {
     if (scope.Big()) WriteHeadingBlock(SectionHeading(FlowReportHeadingLabel, LanguageLetter != kLanguageGerman));
     WriteFlowRangeSection();
     if (scope.Big()) WriteHeadingBlock(SectionHeading(PhysicsReportHeadingLabel, true));
-    WriteMediumPropertyBlock(kind, position);
+    {
+        // The block prints the operating state: its notes, not those the throat's and the
+        // thermometer's states left since.
+        const OperatingStateLabelsShown notes;
+        WriteMediumPropertyBlock(kind, position);
+    }
     if (scope.Big()) {
         ReportBlock block;
         block.AddEmpty();

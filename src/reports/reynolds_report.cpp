@@ -6,8 +6,10 @@
 #include "flow/permanent_loss.h"
 #include "flow/primary_device_sequence.h"
 #include "media/medium_identification.h"
+#include "media/medium_property_switch.h"
 #include "media/medium_state.h"
 #include "media/possible_state.h"
+#include "media/water_equations.h"
 #include "numerics/checked.h"
 #include "numerics/report_format.h"
 #include "pressure_loss/line_properties.h"
@@ -30,6 +32,7 @@ namespace tubalyx {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr double kPaPerBar = 1e5;
 
 // The lines that know "S", "E" and "D" only: another letter gives no text.
 const char* Pick(const LangText& text) { return TextOf(text, LanguageLetter); }
@@ -49,8 +52,9 @@ double Speed(double massFlow, double density, double diameter) {
     return CheckedDiv(CheckedDiv(massFlow, density), Area(diameter));
 }
 
-// The current medium at (p Pa, t degC); the humidity entries stay.
-LineMediumProperties MediumAtPoint(double p, double t) { return LineMediumAt(MediumCode, p, t); }
+// The current medium at (p Pa, t degC) as the line takes it (a liquefied gas's liquid at the
+// operating state); the humidity entries stay.
+LineMediumProperties MediumAtPoint(double p, double t) { return LineStateAt(MediumCode, p, t); }
 
 // A gas that would pass a contraction at its speed of sound there chokes in it. It cools as it
 // speeds up, so its sound in the pipe bounds it too, where a state beyond the tables says more.
@@ -102,10 +106,22 @@ double ThroatSpeed(double massFlow, double density, double pipeDiameter) {
     return Speed(massFlow, density, BoreDiameter);
 }
 
-// A gas condensing or a liquid boiling behind the contraction: twice the density of the pipe's
-// state, or half of it.
-bool PhaseChanged(bool gas, double contracted, double density) {
-    return gas ? contracted > 2 * density : contracted < 0.5 * density;
+// The liquid's vapour pressure (Pa) at the inlet temperature, 0 where none is known (oil, propane's
+// liquid): a liquefied gas's (found liquid, or picked on its saturation line, whose vapour pressure
+// is its own pressure) from its saturation table, water's from its equations, the typed liquid's as
+// the valve page asks for it.
+double LiquidVapourPressure() {
+    if (IsLiquefiedGasMedium(MediumCode)) return LiquefiedGasSaturationPressurePa(MediumCode, OperatingTemperature);
+    if (MediumCode == kMediumWater) return WaterSaturationPressure(OperatingTemperature);
+    if (MediumCode == kMediumLiquid && CalcFunction == kFunctionValve) return kPaPerBar * VapourPressureBar;
+    return 0.0;
+}
+
+// A gas condensing behind the contraction: twice the density of the pipe's state. A liquid boiling
+// there: its pressure below its vapour pressure `vapourPressure`, or, where none is known, half
+// the density.
+bool PhaseChanged(bool gas, double contracted, double density, double pressure, double vapourPressure) {
+    return gas ? contracted > 2 * density : pressure < vapourPressure || contracted < 0.5 * density;
 }
 
 // The warning of a stream whose phase has changed behind the contraction, in red.
@@ -115,9 +131,12 @@ void WritePhaseChangeWarning(bool gas) {
     WriteIf(Pick(gas ? report_text::FlowmeterShowsLessWarning : report_text::FlowmeterShowsMoreWarning));
 }
 
-// `warned`: the throat's state has been reported as condensed or boiling already.
-void WriteVenaContracta(double massFlow, double pipeDiameter, double density, double p2, bool warned) {
+// `warned`: the throat's state has been reported as condensed or boiling already; `vapourPressure`
+// the liquid's (Pa).
+void WriteVenaContracta(double massFlow, double pipeDiameter, double density, double p2, bool warned,
+                        double vapourPressure) {
     if (IsConeMeter(DeviceCode) && CalcFunction == kFunctionPrimaryDevice) return;
+    const bool gas = IsGasMedium(MediumCode);
     try {
         const double dv = IsValve()
                               ? 0.001 * ValveDiameterColdMm * CheckedSqrt(RestrictionFL)
@@ -126,16 +145,24 @@ void WriteVenaContracta(double massFlow, double pipeDiameter, double density, do
         LinePropertiesInlet(MediumCode, pv, tv, massFlow, pipeDiameter, dv, OperatingPressure, OperatingTemperature);
         const LineMediumProperties vena = MediumAtPoint(pv, tv);
         const double contracted = vena.density;
-        // A gas condensed there is no longer the gas whose speed the line gives.
-        if (IsGasMedium(MediumCode) && PhaseChanged(true, contracted, density)) {
-            if (!warned) WritePhaseChangeWarning(true);
-        } else if (contracted > 0) {
+        const bool changed = PhaseChanged(gas, contracted, density, pv, vapourPressure);
+        // A gas condensed there is no longer the gas whose speed the line gives. A liquid boils
+        // there; its speed is the liquid's up to that point.
+        if (changed && !warned) WritePhaseChangeWarning(gas);
+        if ((!changed || !gas) && contracted > 0) {
             const double speed = Speed(massFlow, contracted, dv);
             if (GasChokes(speed, pv, vena))
                 WriteIf(Pick(report_text::VenaContractaSoundLimitNote));
             else
                 SpeedLine(VenaLabel(), speed);
         }
+    } catch (const CrossSectionNotPassed&) {
+        // A gas cannot pass the vena contracta below the speed of sound; a liquid's pressure
+        // there falls below 1 Pa: it boils.
+        if (gas)
+            WriteIf(Pick(report_text::VenaContractaSoundLimitNote));
+        else if (!warned)
+            WritePhaseChangeWarning(false);
     } catch (const CalcError&) {
         // The flow cannot pass the vena contracta below the speed of sound.
         WriteIf(Pick(report_text::VenaContractaSoundLimitNote));
@@ -199,13 +226,20 @@ void WriteFlowSpeedLines(double massFlow, double density, double pipeDiameter) {
     else if (IsConeMeter(DeviceCode))
         dc = CheckedSqrt(pipeDiameter * pipeDiameter - BoreDiameter * BoreDiameter);
 
+    const bool gas = IsGasMedium(MediumCode);
     double p2 = 0, t2 = 0;
+    bool boilsInThroat = false;
     if (!volume) {
         try {
             LinePropertiesInlet(MediumCode, p2, t2, massFlow, pipeDiameter, dc, OperatingPressure,
                                 OperatingTemperature);
+        } catch (const CrossSectionNotPassed&) {
+            // The flow cannot pass the throat: there is no throat state to report. A liquid's
+            // pressure there falls below 1 Pa: it boils.
+            p2 = t2 = 0;
+            boilsInThroat = !gas;
         } catch (const CalcError&) {
-            // The flow cannot pass the throat: there is no throat state to report.
+            // No throat state to report.
             p2 = t2 = 0;
         }
     }
@@ -224,10 +258,12 @@ void WriteFlowSpeedLines(double massFlow, double density, double pipeDiameter) {
         return;
     }
 
+    const double vapourPressure = gas ? 0.0 : LiquidVapourPressure();
+    if (boilsInThroat) WritePhaseChangeWarning(false);
     if (throatState) {
-        const bool changed = PhaseChanged(IsGasMedium(MediumCode), rho2, density);
+        const bool changed = PhaseChanged(gas, rho2, density, p2, vapourPressure);
         if (changed) {
-            WritePhaseChangeWarning(IsGasMedium(MediumCode));
+            WritePhaseChangeWarning(gas);
         } else if (rho2 > 0) {
             const double speed = ThroatSpeed(massFlow, rho2, pipeDiameter);
             if (GasChokes(speed, p2, throat)) {
@@ -238,7 +274,7 @@ void WriteFlowSpeedLines(double massFlow, double density, double pipeDiameter) {
             }
             SpeedLine(IsValve() ? ValveInletLabel() : ThroatLabel(), speed);
         }
-        WriteVenaContracta(massFlow, pipeDiameter, density, p2, changed);
+        WriteVenaContracta(massFlow, pipeDiameter, density, p2, changed, vapourPressure);
     }
     WriteCriticalFlow(massFlow, pipeDiameter, p2);
 }

@@ -28,6 +28,7 @@ namespace tubalyx {
     X(OutletDensity, 0.0)                       \
     X(OutletViscosity, 0.0)                     \
     X(OutletKappa, 0.0)                         \
+    X(LineWaterCondenses, false)                \
     X(SelectedResistanceColumn, 0)              \
     X(ResistanceCellColumn, 0)                  \
     X(ResistanceCellRow, 0)                     \

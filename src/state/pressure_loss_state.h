@@ -39,6 +39,7 @@ extern double LineZetaTotal;          // zeta of the whole line, height rows inc
 extern double OutletDensity;          // kg/m3
 extern double OutletViscosity;        // Pa s
 extern double OutletKappa;
+extern bool LineWaterCondenses;  // a humid gas has held more water than its gas can: drops ride on
 
 // The resistance grid's page.
 extern int SelectedResistanceColumn;  // column the fitting menu was opened on; its items act on it

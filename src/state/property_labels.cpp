@@ -27,7 +27,13 @@ namespace tubalyx {
 
 TUBALYX_PROPERTY_LABELS(TUBALYX_STATE_DEFINE)
 
-void state_detail::ResetPropertyLabels() { TUBALYX_PROPERTY_LABELS(TUBALYX_STATE_RESET) }
+// Not among the walk's state: no walk reads it.
+PropertyLabelTexts OperatingStateLabels{};
+
+void state_detail::ResetPropertyLabels() {
+    TUBALYX_PROPERTY_LABELS(TUBALYX_STATE_RESET)
+    OperatingStateLabels = {};
+}
 
 void state_detail::WritePropertyLabels(std::string& out) { TUBALYX_PROPERTY_LABELS(TUBALYX_STATE_WRITE) }
 

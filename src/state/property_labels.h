@@ -42,6 +42,27 @@ inline void RestoreLivePropertyLabels(PropertyLabelTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) *kLivePropertyLabels[i] = std::move(texts[i]);
 }
 
+// The live labels as the evaluation of the medium state at the operating point left them: the
+// notes of the state that the reports' property lines print. The states evaluated after it (a
+// throat, a vena contracta, the sizing's and the thermometer's) write notes of their own into the
+// live labels, and a kept state writes none.
+extern PropertyLabelTexts OperatingStateLabels;
+
+// While one lives, the live labels hold the operating state's notes; what stood in them comes back.
+class OperatingStateLabelsShown {
+public:
+    OperatingStateLabelsShown() : live_(LivePropertyLabelTexts()) {
+        PropertyLabelTexts shown = OperatingStateLabels;
+        RestoreLivePropertyLabels(shown);
+    }
+    ~OperatingStateLabelsShown() { RestoreLivePropertyLabels(live_); }
+    OperatingStateLabelsShown(const OperatingStateLabelsShown&) = delete;
+    OperatingStateLabelsShown& operator=(const OperatingStateLabelsShown&) = delete;
+
+private:
+    PropertyLabelTexts live_;
+};
+
 extern std::string DensityLabelBase;
 extern std::string SpecificVolumeLabelBase;
 extern std::string DynamicViscosityLabelBase;

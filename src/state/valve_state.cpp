@@ -5,6 +5,7 @@
 namespace tubalyx {
 
 #define TUBALYX_VALVE(X)             \
+    X(LiquidVapourPressurePa, 0.0)   \
     X(LiquidCriticalPressurePa, 0.0) \
     X(MaxDpBar, 0.0)                 \
     X(InletPressureBar, 0.0)         \

@@ -6,7 +6,10 @@
 
 namespace tubalyx {
 
-// Input: the critical pressure of a liquid other than water ("VÄT"), Pa absolute.
+// Inputs: the vapour pressure and the critical pressure of a liquid other than water ("VÄT"), Pa
+// absolute, as typed. (VapourPressurePa holds the same typed value until a medium's state is
+// evaluated, which writes a humid gas's partial pressure of steam into it.)
+extern double LiquidVapourPressurePa;
 extern double LiquidCriticalPressurePa;
 
 // Pressures of the valve equations, bar absolute (the drop in bar).

@@ -27,11 +27,13 @@ inline constexpr LangText PressureRangeReversed{"lägsta trycket i intervallet (
 inline constexpr LangText NotAPressureUnit{"enheten \"{1}\" i ett trycks fält är ingen tryckenhet", "die Einheit \"{1}\" im Feld eines Drucks ist keine Druckeinheit", "the unit \"{1}\" in a pressure's box is no pressure unit"};
 inline constexpr LangText NotAFlowUnit{"enheten \"{1}\" i flödets fält är ingen flödesenhet", "die Einheit \"{1}\" im Feld des Durchflusses ist keine Durchflusseinheit", "the unit \"{1}\" in the flow's box is no flow unit"};
 inline constexpr LangText NotAViscosityUnit{"enheten \"{1}\" i viskositetens fält är ingen viskositetsenhet", "die Einheit \"{1}\" im Feld der Viskosität ist keine Viskositätseinheit", "the unit \"{1}\" in the viscosity box is no viscosity unit"};
+inline constexpr LangText NoPressureUnit{"ingen enhet läser texten \"{1}\" i tryckets fält", "keine Einheit liest den Text \"{1}\" im Feld des Drucks", "no unit reads the text \"{1}\" in the pressure box"};
 inline constexpr LangText NoViscosityUnit{"ingen enhet läser texten \"{1}\" i viskositetens fält", "keine Einheit liest den Text \"{1}\" im Feld der Viskosität", "no unit reads the text \"{1}\" in the viscosity box"};
 inline constexpr LangText TextIsNoNumber{"texten \"{1}\" är inget tal", "der Text \"{1}\" ist keine Zahl", "the text \"{1}\" is no number"};
 inline constexpr LangText NoMediumState{"mediets tabeller och ekvationer ger inget tillstånd vid detta tryck och denna temperatur", "Tafeln und Gleichungen des Mediums geben keinen Zustand bei diesem Druck und dieser Temperatur", "the medium's tables and equations give no state at this pressure and temperature"};
 inline constexpr LangText CpNotAboveCv{"gasens cp ({1}) inte över dess cv ({2})", "cp des Gases ({1}) nicht über seinem cv ({2})", "cp of the gas ({1}) not above its cv ({2})"};
 inline constexpr LangText GasConstantsMissing{"gasen behöver sin kritiska temperatur och molmassa", "das Gas braucht seine kritische Temperatur und Molmasse", "the gas needs its critical temperature and molar mass"};
+inline constexpr LangText CompressibilityRatioZero{"kompressibilitetsförhållandet Z1/Zn är 0", "das Kompressibilitätsverhältnis Z1/Zn ist 0", "the compressibility ratio Z1/Zn is 0"};
 inline constexpr LangText PipeFlowAtSpeedOfSound{"flödeshastighet i röret ({1}) vid eller över gasens ljudhastighet ({2})", "Strömungsgeschwindigkeit im Rohr ({1}) bei oder über der Schallgeschwindigkeit des Gases ({2})", "flow speed in the pipe ({1}) at or above the gas's speed of sound ({2})"};
 inline constexpr LangText OperatingRangeUnsettled{"sökningen över driftområdet når inget resultat", "die Suche über den Betriebsbereich erreicht kein Ergebnis", "the search over the operating range does not settle"};
 inline constexpr LangText NoBorePassesFlow{"inget hål mindre än röret släpper igenom flödet vid detta tryckfall", "keine Bohrung kleiner als das Rohr lässt den Durchfluss bei diesem Druckabfall durch", "no bore smaller than the tube passes the flow at this drop"};
@@ -39,15 +41,15 @@ inline constexpr LangText LineAtSpeedOfSound{"flödeshastigheten i ledningen ({1
 inline constexpr LangText LineReachesSound{"gasen når sin ljudhastighet vid {1}", "das Gas erreicht bei {1} seine Schallgeschwindigkeit", "the gas reaches its speed of sound at {1}"};
 inline constexpr LangText LineChokes{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h, inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h, not {3} kg/h"};
 inline constexpr LangText PocketPipeReachesSound{"gasen når sin ljudhastighet i röret mellan termometern och strypelementet", "das Gas erreicht im Rohr zwischen Thermometer und Drosselgerät seine Schallgeschwindigkeit", "the gas reaches its speed of sound in the pipe between the thermometer and the device"};
-inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 vid {1}", "der Druck in der Leitung fällt bei {1} auf 0", "the pressure in the line falls to 0 at {1}"};
+inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 före {1}", "der Druck in der Leitung fällt vor {1} auf 0", "the pressure in the line falls to 0 before {1}"};
 inline constexpr LangText LiquidAtVapourPressure{"vätskan faller till sitt ångtryck ({2}) vid {1}", "die Flüssigkeit fällt bei {1} auf ihren Dampfdruck ({2})", "the liquid falls to its vapour pressure ({2}) at {1}"};
-inline constexpr LangText WideningAboveStagnation{"trycket efter utvidgningen vid {1} överstiger vad flödet in i den kan ge ({2})", "der Druck hinter der Erweiterung bei {1} übersteigt, was der Zustrom geben kann ({2})", "the pressure behind the widening at {1} exceeds what the flow into it can give ({2})"};
+inline constexpr LangText SectionAboveStagnation{"trycket efter areaändringen vid {1} överstiger vad flödet in i den kan ge ({2})", "der Druck hinter der Querschnittsänderung bei {1} übersteigt, was der Zustrom geben kann ({2})", "the pressure behind the change of section at {1} exceeds what the flow into it can give ({2})"};
 inline constexpr LangText SectionImpassable{"flödet kan inte passera en areaändring", "der Durchfluss kann eine Querschnittsänderung nicht passieren", "the flow cannot pass a change of section"};
 inline constexpr LangText SectionStateUnsettled{"tillståndet efter en areaändring når inget resultat", "der Zustand hinter einer Querschnittsänderung erreicht kein Ergebnis", "the state behind a change of section does not settle"};
 inline constexpr LangText WalkUnsettled{"beräkningen längs ledningen når inget resultat inom sin gräns", "die Berechnung entlang der Leitung erreicht kein Ergebnis in ihrer Schranke", "the walk does not settle within its bound"};
 inline constexpr LangText NextStretchChokes{"flödet blir kritiskt i sträckan efter {1}", "der Durchfluss wird im Abschnitt nach {1} kritisch", "the flow chokes in the stretch after {1}"};
 inline constexpr LangText LineGainsPressure{"utloppstrycket ({1}) ligger över vad ledningens flöde och höjd ger tillbaka", "der Ausgangsdruck ({1}) liegt über dem, was Strömung und Höhe der Leitung zurückgeben", "the outlet pressure ({1}) lies above what the line's flow and height give back"};
-inline constexpr LangText ValveCellNoNumber{"en ventils cell i komponenttabellen innehåller inget tal", "eine Ventilzelle der Einbautentabelle enthält keine Zahl", "a valve's cell in the fittings' grid holds no number"};
+inline constexpr LangText ValveCellNoNumber{"en ventils cell i komponenttabellen innehåller \"{1}\", inget tal", "eine Ventilzelle der Einbautentabelle enthält \"{1}\", keine Zahl", "a valve's cell in the fittings' grid holds \"{1}\", no number"};
 
 // The text of a value; none for RefusalReason::None.
 constexpr const LangText* RefusalText(RefusalReason value) {
@@ -73,11 +75,13 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::NotAPressureUnit: return &NotAPressureUnit;
         case RefusalReason::NotAFlowUnit: return &NotAFlowUnit;
         case RefusalReason::NotAViscosityUnit: return &NotAViscosityUnit;
+        case RefusalReason::NoPressureUnit: return &NoPressureUnit;
         case RefusalReason::NoViscosityUnit: return &NoViscosityUnit;
         case RefusalReason::TextIsNoNumber: return &TextIsNoNumber;
         case RefusalReason::NoMediumState: return &NoMediumState;
         case RefusalReason::CpNotAboveCv: return &CpNotAboveCv;
         case RefusalReason::GasConstantsMissing: return &GasConstantsMissing;
+        case RefusalReason::CompressibilityRatioZero: return &CompressibilityRatioZero;
         case RefusalReason::PipeFlowAtSpeedOfSound: return &PipeFlowAtSpeedOfSound;
         case RefusalReason::OperatingRangeUnsettled: return &OperatingRangeUnsettled;
         case RefusalReason::NoBorePassesFlow: return &NoBorePassesFlow;
@@ -87,7 +91,7 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::PocketPipeReachesSound: return &PocketPipeReachesSound;
         case RefusalReason::LinePressureAtZero: return &LinePressureAtZero;
         case RefusalReason::LiquidAtVapourPressure: return &LiquidAtVapourPressure;
-        case RefusalReason::WideningAboveStagnation: return &WideningAboveStagnation;
+        case RefusalReason::SectionAboveStagnation: return &SectionAboveStagnation;
         case RefusalReason::SectionImpassable: return &SectionImpassable;
         case RefusalReason::SectionStateUnsettled: return &SectionStateUnsettled;
         case RefusalReason::WalkUnsettled: return &WalkUnsettled;

@@ -20,6 +20,8 @@ void CopyReportLabelBases() {
     CpLabelBase = CpLabel;
     CvLabelBase = CvLabel;
     EnthalpyLabelBase = EnthalpyLabel;
+    // The operating state's notes stood in the texts before; its next evaluation notes it anew.
+    OperatingStateLabels = LivePropertyLabelTexts();
 }
 
 void SetPropertyReportLabels(char language) {

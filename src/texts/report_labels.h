@@ -5,7 +5,8 @@
 
 namespace tubalyx {
 
-// Copies every live property label into its base copy (last step of a caption set).
+// Copies every live property label into its base copy and into the operating state's labels
+// (last step of a caption set).
 void CopyReportLabelBases();
 
 // Sets the ordinary property labels of the language ('S', 'D', otherwise English; the

@@ -19,6 +19,7 @@
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/selections.h"
+#include "state/valve_state.h"
 #include "texts/report_label_strings.h"
 #include "ui/composition_grid.h"
 #include "ui/edit_updates.h"
@@ -176,6 +177,7 @@ void TForm1::angtryckantalChange(TControl*) {
         angtryckantal.SetText("0");
     }
     ConvertPressureValue(VapourPressureUnit, VapourPressureInput, VapourPressurePa);
+    LiquidVapourPressurePa = VapourPressurePa;
 }
 
 void TForm1::angtrycksortChange(TControl*) {
@@ -183,12 +185,14 @@ void TForm1::angtrycksortChange(TControl*) {
     ParsedUnitKind = kUnitMassFlow;
     VapourPressureUnit = angtrycksort.Text();
     ConvertPressureValue(VapourPressureUnit, VapourPressureInput, VapourPressurePa);
+    LiquidVapourPressurePa = VapourPressurePa;
     UnitCheck();
 }
 
 void TForm1::krittryckantalChange(TControl*) {
     ReadEditInto(krittryckantal, CriticalPressureInput);
     ConvertPressureValue(CriticalPressureUnit, CriticalPressureInput, CriticalPressurePa);
+    LiquidCriticalPressurePa = CriticalPressurePa;
 }
 
 void TForm1::krittrycksortChange(TControl*) {
@@ -196,6 +200,7 @@ void TForm1::krittrycksortChange(TControl*) {
     ParsedUnitKind = kUnitMassFlow;
     CriticalPressureUnit = krittrycksort.Text();
     ConvertPressureValue(CriticalPressureUnit, CriticalPressureInput, CriticalPressurePa);
+    LiquidCriticalPressurePa = CriticalPressurePa;
     UnitCheck();
 }
 

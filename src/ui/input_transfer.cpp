@@ -22,6 +22,7 @@
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/selections.h"
+#include "state/valve_state.h"
 #include "texts/prompt_setters.h"
 #include "texts/report_label_strings.h"
 #include "ui/form1.h"
@@ -172,6 +173,18 @@ void ReadMediumDescription() {
 // in the calculations is.
 double Temperature(double value) { return CheckFinite(value, "temperature out of range"); }
 
+// A temperature in the shown unit in degrees Celsius, and back; unchecked.
+double ToCelsius(TemperatureUnit unit, double shown) {
+    if (unit == TemperatureUnit::Kelvin) return shown - kKelvinOffset;
+    if (unit == TemperatureUnit::Fahrenheit) return (shown - 32) * 5 / 9;
+    return shown;
+}
+double FromCelsius(TemperatureUnit unit, double celsius) {
+    if (unit == TemperatureUnit::Kelvin) return celsius + kKelvinOffset;
+    if (unit == TemperatureUnit::Fahrenheit) return celsius * 1.8 + 32;
+    return celsius;
+}
+
 // Under a unit the window does not know both temperatures stay as they were, and their edits
 // are not read.
 void ReadTemperatures() {
@@ -179,28 +192,25 @@ void ReadTemperatures() {
     const TemperatureUnit unit = ShownTemperatureUnit();
     if (unit == TemperatureUnit::Other) return;
     const double hi = Number(f.temp), lo = Number(f.tempmin);
-    // clang-format off
-    switch (unit) {
-        case TemperatureUnit::Celsius: TemperatureMaxC = hi; TemperatureMinC = lo; break;
-        case TemperatureUnit::Kelvin: TemperatureMaxC = hi - kKelvinOffset; TemperatureMinC = lo - kKelvinOffset; break;
-        case TemperatureUnit::Fahrenheit:
-            TemperatureMaxC = Temperature((hi - 32) * 5 / 9); TemperatureMinC = Temperature((lo - 32) * 5 / 9); break;
-        case TemperatureUnit::Other: break;
-    }
-    // clang-format on
+    TemperatureMaxC = Temperature(ToCelsius(unit, hi));
+    TemperatureMinC = Temperature(ToCelsius(unit, lo));
+}
+
+// A temperature goes back as the number its edit gave, where that still converts to it: the way
+// there and back through kelvin or degrees Fahrenheit moves the last digits (0.976 F came back as
+// 0.975999999999996), and each run would read another number than the last.
+double ShownTemperature(const TEdit& edit, TemperatureUnit unit, double celsius) {
+    double shown = 0.0;
+    if (TryParseNumber(edit.Text(), DecimalSeparator(), shown) && ToCelsius(unit, shown) == celsius) return shown;
+    return Temperature(FromCelsius(unit, celsius));
 }
 
 void WriteTemperatures() {
     TForm1& f = Form1();
-    double hi = TemperatureMaxC, lo = TemperatureMinC;
-    // clang-format off
-    switch (ShownTemperatureUnit()) {
-        case TemperatureUnit::Celsius: break;
-        case TemperatureUnit::Kelvin: hi += kKelvinOffset; lo += kKelvinOffset; break;
-        case TemperatureUnit::Fahrenheit: hi = Temperature(hi * 1.8 + 32); lo = Temperature(lo * 1.8 + 32); break;
-        case TemperatureUnit::Other: return;
-    }
-    // clang-format on
+    const TemperatureUnit unit = ShownTemperatureUnit();
+    if (unit == TemperatureUnit::Other) return;
+    const double hi = ShownTemperature(f.temp, unit, TemperatureMaxC);
+    const double lo = ShownTemperature(f.tempmin, unit, TemperatureMinC);
     Show(f.temp, hi);
     Show(f.tempmin, lo);
 }
@@ -390,11 +400,11 @@ void WriteEdits() {
     if (f.angtrycksort.Visible()) {
         f.angtrycksort.SetText(VapourPressureUnit);
         Show(f.angtryckantal, VapourPressureInput);
-        VapourPressurePa = Converted(VapourPressureUnit, VapourPressureInput);
+        VapourPressurePa = LiquidVapourPressurePa = Converted(VapourPressureUnit, VapourPressureInput);
     }
     f.krittrycksort.SetText(CriticalPressureUnit);
     Show(f.krittryckantal, CriticalPressureInput);
-    CriticalPressurePa = Converted(CriticalPressureUnit, CriticalPressureInput);
+    CriticalPressurePa = LiquidCriticalPressurePa = Converted(CriticalPressureUnit, CriticalPressureInput);
 
     if (DpOfLossSolveShown()) {
         Show(f.difftryckmaxantal, MaxDpInput);

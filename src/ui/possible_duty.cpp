@@ -1,11 +1,12 @@
 #include "ui/possible_duty.h"
 
-#include <algorithm>
-#include <iterator>
+#include <optional>
+#include <string>
 
 #include "flow/operating_range.h"
 #include "media/humid_gas_mixing.h"
 #include "media/medium_identification.h"
+#include "media/possible_state.h"
 #include "media/saturation_limits.h"
 #include "media/water_equations.h"
 #include "numerics/number_text.h"
@@ -110,84 +111,146 @@ bool HumidityNoGasHolds() {
 bool HumidityAsked() { return MediumHoldsHumidity(MediumCode) && MediumCode != kMediumNaturalGas; }
 
 // An input as the run has read it from the control that shows it, the functions it is an
-// input of, and when no duty can have it.
+// input of, when no duty can have it, and the reason with the numbers that say so.
 struct ImpossibleInput {
     bool (*shown)(const TForm1&);
     unsigned functions;
     bool (*impossible)(Function);
+    Refusal (*refusal)();
 };
+
+// The reason of a check that gives no figures.
+template <RefusalReason reason>
+Refusal Because() {
+    return {reason};
+}
+
+// The first of two values that breaks its limit, or the second.
+RefusalFigure Breaking(RefusalFigure (*unit)(double), bool (*breaks)(double), double first, double second) {
+    return unit(breaks(first) ? first : second);
+}
+
+// A pressure box whose text is no pressure unit gives the pressure 0: the refusal of that value
+// names the box's text.
+Refusal PressureRefusal() {
+    const std::string& unit = Form1().abstrycksort.Text();
+    if (HoldsUnitOfOtherBox(UnitBox::Pressure, unit)) return {RefusalReason::NotAPressureUnit, {Typed(unit)}};
+    if (!HoldsUnitOfBox(UnitBox::Pressure, unit)) return {RefusalReason::NoPressureUnit, {Typed(unit)}};
+    return {RefusalReason::PressureNotAboveZero, {Breaking(Pascals, NotAbove0, PressureMinPa, OperatingPressure)}};
+}
+
+// The flow as the function reads it: one below 0 on every page, none where it divides by it.
+bool FlowImpossible(Function f) {
+    return Negative(MaxFlowInput) || (DividesByFlow(f) ? NotAbove0(MaxFlowSI) : Negative(MaxFlowSI));
+}
+Refusal FlowRefusal() {
+    return {Negative(MaxFlowInput) || Negative(MaxFlowSI) ? RefusalReason::FlowBelowZero : RefusalReason::FlowOfZero};
+}
 
 // A unit box shown on the page and read by the duty holds no unit of another kind: a velocity
 // typed for a pressure is no pressure. (A text that is no unit at all reads as no value, which
 // the duty's checks and calculation refuse already.)
-template <auto box, UnitBox kind, unsigned functions>
+template <auto box, UnitBox kind, unsigned functions, RefusalReason reason>
 constexpr ImpossibleInput UnitBoxRow() {
-    return {ShownControl<box>, functions, [](Function) { return HoldsUnitOfOtherBox(kind, (Form1().*box).Text()); }};
+    return {ShownControl<box>, functions, [](Function) { return HoldsUnitOfOtherBox(kind, (Form1().*box).Text()); },
+            []() -> Refusal {
+                return {reason, {Typed((Form1().*box).Text())}};
+            }};
 }
 
 // The given viscosity's box, read for the user's gases and liquid; the oil's, for the oil.
+bool GivenViscosityRead() { return IsUserGasMedium(MediumCode) || MediumCode == kMediumLiquid; }
 bool GivenViscosityOfOtherKind(Function) {
-    const bool given = IsUserGasMedium(MediumCode) || MediumCode == kMediumLiquid;
-    return given && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().qbgsort.Text());
+    return GivenViscosityRead() && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().qbgsort.Text());
 }
 bool OilViscosityOfOtherKind(Function) {
     return MediumCode == kMediumOil && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().q40bgsort.Text());
 }
+Refusal ViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().qbgsort.Text())}}; }
+Refusal OilViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().q40bgsort.Text())}}; }
 
 // clang-format off
 const ImpossibleInput kImpossibleInputs[] = {
-    {ShownControl<&TForm1::abstryckantal>, kEvery, [](Function) { return NotAbove0(PressureMinPa) || NotAbove0(OperatingPressure); }},
-    {ShownControl<&TForm1::temp>, kEvery, [](Function) { return BelowAbsoluteZero(TemperatureMaxC) || BelowAbsoluteZero(OperatingTemperature); }},
-    {ShownControl<&TForm1::tempmin>, kDevice, [](Function) { return BelowAbsoluteZero(TemperatureMinC); }},
-    {ShownControl<&TForm1::Dstorkallmm>, kPiped, [](Function) { return NotAbove0(PipeDiameterColdMm); }},
-    {ShownControl<&TForm1::dkallmm>, kDevice | kValve, [](Function) { return NotAbove0(BoreDiameterColdMm); }},
-    {ShownControl<&TForm1::hkallmm>, kDevice | kValve, [](Function) { return NotAbove0(SegmentHeightColdMm); }},
-    {ShownControl<&TForm1::Ventilkallmm>, kValve, [](Function) { return NotAbove0(ValveDiameterColdMm); }},
-    {ShownControl<&TForm1::matstrack>, kDevice | kLine, [](Function) { return Negative(StraightLengthM); }},
+    {ShownControl<&TForm1::abstryckantal>, kEvery, [](Function) { return NotAbove0(PressureMinPa) || NotAbove0(OperatingPressure); },
+     PressureRefusal},
+    {ShownControl<&TForm1::temp>, kEvery, [](Function) { return BelowAbsoluteZero(TemperatureMaxC) || BelowAbsoluteZero(OperatingTemperature); },
+     []() -> Refusal { return {RefusalReason::TemperatureBelowAbsoluteZero,
+                               {Breaking(DegreesCelsius, BelowAbsoluteZero, TemperatureMaxC, OperatingTemperature)}}; }},
+    {ShownControl<&TForm1::tempmin>, kDevice, [](Function) { return BelowAbsoluteZero(TemperatureMinC); },
+     []() -> Refusal { return {RefusalReason::TemperatureBelowAbsoluteZero, {DegreesCelsius(TemperatureMinC)}}; }},
+    {ShownControl<&TForm1::Dstorkallmm>, kPiped, [](Function) { return NotAbove0(PipeDiameterColdMm); },
+     []() -> Refusal { return {RefusalReason::PipeDiameterNotAboveZero, {Millimetres(PipeDiameterColdMm)}}; }},
+    {ShownControl<&TForm1::dkallmm>, kDevice | kValve, [](Function) { return NotAbove0(BoreDiameterColdMm); },
+     []() -> Refusal { return {RefusalReason::BoreNotAboveZero, {Millimetres(BoreDiameterColdMm)}}; }},
+    {ShownControl<&TForm1::hkallmm>, kDevice | kValve, [](Function) { return NotAbove0(SegmentHeightColdMm); },
+     []() -> Refusal { return {RefusalReason::SegmentHeightNotAboveZero, {Millimetres(SegmentHeightColdMm)}}; }},
+    {ShownControl<&TForm1::Ventilkallmm>, kValve, [](Function) { return NotAbove0(ValveDiameterColdMm); },
+     []() -> Refusal { return {RefusalReason::ValveDiameterNotAboveZero, {Millimetres(ValveDiameterColdMm)}}; }},
+    {ShownControl<&TForm1::matstrack>, kDevice | kLine, [](Function) { return Negative(StraightLengthM); },
+     []() -> Refusal { return {RefusalReason::LengthBelowZero, {Metres(StraightLengthM)}}; }},
     // A flow beyond the range of its unit reads as none: the typed sign tells a negative one.
-    {ShownControl<&TForm1::maxflowantal>, kPiped, [](Function f) {
-        return Negative(MaxFlowInput) || (DividesByFlow(f) ? NotAbove0(MaxFlowSI) : Negative(MaxFlowSI)); }},
-    {ShownControl<&TForm1::minflowantal>, kDevice, [](Function) { return Negative(MinFlowInput) || Negative(MinFlowSI); }},
+    {ShownControl<&TForm1::maxflowantal>, kPiped, FlowImpossible, FlowRefusal},
+    {ShownControl<&TForm1::minflowantal>, kDevice, [](Function) { return Negative(MinFlowInput) || Negative(MinFlowSI); },
+     Because<RefusalReason::MinFlowBelowZero>},
     // The valve pages take the outlet pressure where the others take a differential pressure;
     // the run keeps the drop to it.
-    {ShownControl<&TForm1::difftryckmaxantal>, kValve, [](Function) { return NotAbove0(OperatingPressure - MaxDpPa) || NotAbove0(MaxDpPa); }},
-    {ShownControl<&TForm1::fl>, kValve, [](Function) { return NotAbove0(ValveFL) || ValveFL > 1; }},
-    {CompositionShown, kEvery, [](Function) { return ShareBeyondAWhole(); }},
-    {Always, kEvery, [](Function) { return NoSaturatedState(); }},
-    {Always, kEvery, [](Function) { return HumidityAsked() && HumidityNoGasHolds(); }},
-    {ShownControl<&TForm1::difftryckmaxantal>, kDevice, [](Function) { return !DpLeavesPressure(); }},
+    {ShownControl<&TForm1::difftryckmaxantal>, kValve, [](Function) { return NotAbove0(OperatingPressure - MaxDpPa) || NotAbove0(MaxDpPa); },
+     []() -> Refusal { return {RefusalReason::OutletPressureNotBelowInlet,
+                               {Pascals(OperatingPressure - MaxDpPa), Pascals(OperatingPressure)}}; }},
+    {ShownControl<&TForm1::fl>, kValve, [](Function) { return NotAbove0(ValveFL) || ValveFL > 1; },
+     []() -> Refusal { return {RefusalReason::RecoveryFactorOutside, {Plain(ValveFL)}}; }},
+    {CompositionShown, kEvery, [](Function) { return ShareBeyondAWhole(); }, Because<RefusalReason::CompositionShareOutside>},
+    {Always, kEvery, [](Function) { return NoSaturatedState(); }, Because<RefusalReason::NoSaturatedState>},
+    {Always, kEvery, [](Function) { return HumidityAsked() && HumidityNoGasHolds(); }, Because<RefusalReason::HumidityNoGasHolds>},
+    {ShownControl<&TForm1::difftryckmaxantal>, kDevice, [](Function) { return !DpLeavesPressure(); },
+     []() -> Refusal { return {RefusalReason::DpAtOrAbovePressure, {Pascals(MaxDpPa), Pascals(DesignDpCornerPressure())}}; }},
     // Water has no saturation above its critical point.
-    {Always, kEvery, [](Function) { return SaturatedSteamAboveCriticalPoint(); }},
+    {Always, kEvery, [](Function) { return SaturatedSteamAboveCriticalPoint(); }, Because<RefusalReason::NoSaturatedState>},
     // A range is its minimum up to its maximum (both in the one pressure unit); a maximum
     // left at 0 or below is none, and stands at the minimum by now.
-    {ShownControl<&TForm1::abstryckmaxantal>, kDevice, [](Function) { return PressureMinInput > PressureMaxInput; }},
-    UnitBoxRow<&TForm1::abstrycksort, UnitBox::Pressure, kEvery>(),
-    UnitBoxRow<&TForm1::difftryckmaxsort, UnitBox::Pressure, kDevice | kValve>(),
-    UnitBoxRow<&TForm1::difftryckmaxmaxgrsort, UnitBox::Pressure, kDevice>(),
-    UnitBoxRow<&TForm1::difftryckmaxmingrsort, UnitBox::Pressure, kDevice>(),
-    UnitBoxRow<&TForm1::tryckforlmaxsort, UnitBox::Pressure, kDevice>(),
-    UnitBoxRow<&TForm1::angtrycksort, UnitBox::Pressure, kValve>(),
-    UnitBoxRow<&TForm1::krittrycksort, UnitBox::Pressure, kValve>(),
-    UnitBoxRow<&TForm1::maxflowsort, UnitBox::Flow, kPiped>(),
-    {ShownControl<&TForm1::qbgsort>, kEvery, GivenViscosityOfOtherKind},
-    {ShownControl<&TForm1::q40bgsort>, kEvery, OilViscosityOfOtherKind},
+    {ShownControl<&TForm1::abstryckmaxantal>, kDevice, [](Function) { return PressureMinInput > PressureMaxInput; },
+     []() -> Refusal { return {RefusalReason::PressureRangeReversed, {Pascals(PressureMinPa), Pascals(PressureMaxPa)}}; }},
+    UnitBoxRow<&TForm1::abstrycksort, UnitBox::Pressure, kEvery, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxsort, UnitBox::Pressure, kDevice | kValve, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxmaxgrsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxmingrsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::tryckforlmaxsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::angtrycksort, UnitBox::Pressure, kValve, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::krittrycksort, UnitBox::Pressure, kValve, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::maxflowsort, UnitBox::Flow, kPiped, RefusalReason::NotAFlowUnit>(),
+    {ShownControl<&TForm1::qbgsort>, kEvery, GivenViscosityOfOtherKind, ViscosityUnitRefusal},
+    {ShownControl<&TForm1::q40bgsort>, kEvery, OilViscosityOfOtherKind, OilViscosityUnitRefusal},
 };
 // clang-format on
 
 }  // namespace
 
-bool SolvedDpLeavesPressure() {
-    if (DecodeSelection().VolumeMeter()) return true;
+std::optional<Refusal> SolvedDpRefusal() {
+    if (DecodeSelection().VolumeMeter()) return std::nullopt;
+    if (!(MaxFlowDpPa < DesignDpCornerPressure()))
+        return Refusal{RefusalReason::DpAtOrAbovePressure, {Pascals(MaxFlowDpPa), Pascals(DesignDpCornerPressure())}};
     // A dp or flow solve takes the max flow's dp at the operating state as well.
     const bool atOperatingState = SolveFor == kSolveDp || SolveFor == kSolveFlow;
-    return MaxFlowDpPa < DesignDpCornerPressure() && (!atOperatingState || MaxDpPa < OperatingPressure);
+    if (atOperatingState && !(MaxDpPa < OperatingPressure))
+        return Refusal{RefusalReason::DpAtOrAbovePressure, {Pascals(MaxDpPa), Pascals(OperatingPressure)}};
+    return std::nullopt;
 }
 
-bool DutyIsPossible(CalculationFunction function) {
+std::optional<Refusal> RefusedInput(CalculationFunction function) {
     const TForm1& f = Form1();
-    return std::none_of(std::begin(kImpossibleInputs), std::end(kImpossibleInputs), [&](const ImpossibleInput& input) {
-        return (input.functions & In(function)) && input.shown(f) && input.impossible(function);
-    });
+    for (const ImpossibleInput& input : kImpossibleInputs)
+        if ((input.functions & In(function)) && input.shown(f) && input.impossible(function)) return input.refusal();
+    return std::nullopt;
+}
+
+Refusal ImpossibleStateRefusal() {
+    const std::string& unit = Form1().qbgsort.Text();
+    MediumStateValues withViscosity = OperatingStateValues();
+    withViscosity.viscosity = 1.0;
+    if (GivenViscosityRead() && !HoldsUnitOfBox(UnitBox::Viscosity, unit) && !(DynamicViscosityPas > 0) &&
+        PossibleMediumState(withViscosity, MediumCode))
+        return {RefusalReason::NoViscosityUnit, {Typed(unit)}};
+    return {RefusalReason::NoMediumState};
 }
 
 }  // namespace tubalyx

@@ -115,15 +115,17 @@ void ReadHumidityEntry(TEdit& edit) {
 // them (a column being typed stays as typed). The handlers computed them at the state of their
 // moment: a temperature typed and run without leaving its edit never reached the volume
 // shares, natural gas kept those of the mixture before it, and the vapour row and the
-// mixture's partial pressures are read from them. The humid grid takes the names the report
-// lists after the run.
+// mixture's partial pressures are read from them. Each cell is written as computed: one kept
+// within 1e-5 would be an earlier moment's, so that the listing and the state followed what ran
+// before (0,102911 % where this run computes 0,102907 %). The humid grid takes the names the
+// report lists after the run.
 void MixtureColumnsAtRunState() {
     if (!IsMixtureMedium(MediumCode)) return;
     WriteMixtureComponentNames();
     CopyToHumidityGrid(MediumCode == kMediumNaturalGas);
-    CalcMixtureProperties(4);
-    CalcMixtureProperties(3);
-    SetMixtureComponent();
+    CalcMixtureProperties(4, ComputedCells::AsComputed);
+    CalcMixtureProperties(3, ComputedCells::AsComputed);
+    SetMixtureComponent(ComputedCells::AsComputed);
 }
 
 // A mixture's humidity given as absolute, specific or dew point reaches its state through the
@@ -214,7 +216,7 @@ using Outcome = std::optional<Refusal>;
 Outcome RefuseImpossibleState() {
     WriteMediumStateWarnings();
     reasonWritten = true;
-    return Refusal{};
+    return ImpossibleStateRefusal();
 }
 
 // A duty refused before it is calculated is listed as typed before the failure line.
@@ -272,7 +274,7 @@ PocketLine PocketLineState() {
 // pipe's gas flows at the speed of sound.
 Outcome RunPrimaryDevice() {
     CalcMediumState();
-    if (!PossibleOperatingState()) return Refusal{};
+    if (!PossibleOperatingState()) return ImpossibleStateRefusal();
     ShowHumidityContent();
     LayoutTop = 0;
     WriteInputSection();
@@ -282,7 +284,8 @@ Outcome RunPrimaryDevice() {
     RunPrimaryDeviceCalculation();
     // The dp the solve found, as the one typed, must leave a pressure behind the device where it
     // sees it, and the pipe before it carries no gas faster than sound.
-    if (!SolvedDpLeavesPressure() || !PipeFlowBelowSound(PocketFlowVelocity())) return Refusal{};
+    if (const Outcome refused = SolvedDpRefusal()) return refused;
+    if (!PipeFlowBelowSound(PocketFlowVelocity())) return PipeFlowAtSoundRefusal(PocketFlowVelocity());
     ShowHumidityContent();
     if (ThermometerStepApplies()) SetTappingState(PocketLineState());
 
@@ -577,8 +580,9 @@ void RunCalculation() {
                                                                          : NotBelowSmallest(f.Font().Size * 11 / 8));
             if (!MiniReport()) AppendReportLine(InputHeadingText());
             SetReportStyle(Bold());
-            possible = DutyIsPossible(function);
-            const Outcome refused = CalculateAndReport(function, possible ? Outcome() : Refusal{});
+            const Outcome refusedInput = RefusedInput(function);
+            possible = !refusedInput;
+            const Outcome refused = CalculateAndReport(function, refusedInput);
             inputError = refused.has_value();
             if (refused) refusal = *refused;
         } catch (const NumberTextError& e) {

@@ -333,5 +333,36 @@ TEST_F(HumidityConversionsTest, SaturatedAirHasItsDewPointAtTheOperatingTemperat
     EXPECT_NEAR(dew, 20.0, 0.01);
 }
 
+// The relative humidity at which a gas holds a water content (g per kg of its dry part), solved
+// from its part densities, against the switch: at that relative humidity the switch's parts hold
+// the content it was found from, for air, nitrogen, methane, ammonia and the user's
+// gas, from 100 kPa to 25 MPa, up to saturation and past water's critical temperature, where the
+// vapour stands beyond the saturation line's continuation (102 % at 380 degC and 25 MPa). A gas
+// saturated and asked to hold half as much again answers 150 %; water, whose parts are not worked
+// out alone, none.
+TEST_F(HumidityConversionsTest, TheRelativeHumidityHoldingAWaterContentIsTheSwitchsOwn) {
+    struct State {
+        double P, t, rh;
+    };
+    const State states[] = {{1e5, 20, 5}, {2e5, 35, 60}, {5e6, 80, 99.9}, {2.5e7, 350, 50}, {2.5e7, 380, 102}};
+    test::UserGasData g;
+    g.density = kGas;
+    for (const char* k : {"LUF", "N2", "CH4", "NH3", "GAS"}) {
+        for (const State& s : states) {
+            const test::SwitchResult r = Switch(k, s.P, s.t, s.rh, g);
+            ASSERT_GT(r.vapour, 0.0) << k << " " << s.t;
+            const std::optional<double> rh = RelativeHumidityHolding(k, s.t, s.P, kGas, 1, 1000 * r.vapour / r.dry);
+            ASSERT_TRUE(rh) << k << " " << s.t;
+            EXPECT_NEAR(*rh, s.rh, 1e-9 * s.rh) << k << " " << s.t;
+        }
+        const test::SwitchResult saturated = Switch(k, 2e5, 35, 100, g);
+        const std::optional<double> beyond =
+            RelativeHumidityHolding(k, 35, 2e5, kGas, 1, 1.5 * 1000 * saturated.vapour / saturated.dry);
+        ASSERT_TRUE(beyond) << k;
+        EXPECT_NEAR(*beyond, 150, 1e-9) << k;
+    }
+    EXPECT_FALSE(RelativeHumidityHolding("VAT", 35, 2e5, kGas, 1, 10));
+}
+
 }  // namespace
 }  // namespace tubalyx

@@ -224,7 +224,10 @@ TEST_F(MediumPropertySwitchTest, OxygenLiquidBelowSaturationUnlessPressureLoss) 
     ASSERT_GT(liquid.pSat, 0.0);
     ASSERT_LT(liquid.pSat, 500000);
     const SwitchResult r = Switch("O2", 500000, -190);
-    EXPECT_DOUBLE_EQ(r.density, liquid.density);
+    // The liquid at its pressure: OxygenDensityPT.csv at 500 kPa holds 1191.30 kg/m3 at 80 K and
+    // 1142.99 at 90 K (83.15 K between them); its viscosity table holds no liquid.
+    EXPECT_NEAR(r.density, 1191.30 + 0.315 * (1142.99 - 1191.30), 0.001 * 1176.1);
+    EXPECT_GT(r.density, liquid.density);
     EXPECT_DOUBLE_EQ(r.viscosity, liquid.viscosity);
     EXPECT_DOUBLE_EQ(r.cp, liquid.cp);
     EXPECT_DOUBLE_EQ(r.enthalpy, liquid.enthalpy);

@@ -225,8 +225,8 @@ TEST_F(MediumState, HumidEnthalpyWeighsDryGasAndVapour) {
     GivenDensity = 0.0;
 }
 
-// Liquid oxygen below its saturation pressure is the saturated liquid at its temperature:
-// its enthalpy is that of the saturated liquid, as chosen directly, not 0.
+// Liquid oxygen above its saturation pressure has the saturated liquid's enthalpy at its
+// temperature, as chosen directly, not 0.
 TEST_F(MediumState, LiquefiedGasAsLiquidKeepsTheLiquidEnthalpy) {
     CalcFunction = "Termo";
     for (auto [k, t] : {std::pair{"O2", -190.0}, {"AR", -186.0}, {"N2", -190.0}}) {
@@ -241,7 +241,9 @@ TEST_F(MediumState, LiquefiedGasAsLiquidKeepsTheLiquidEnthalpy) {
         PhaseLetter = 'N';
         Evaluate(k, liquid);
         ASSERT_EQ(liquid.dry, 0.0) << k;
-        EXPECT_NEAR(liquid.flow, chosen.flow, 1e-9 * chosen.flow) << k;
+        // Its density is the liquid's at its pressure, a few bar above saturation: no less.
+        EXPECT_GE(liquid.flow, chosen.flow) << k;
+        EXPECT_NEAR(liquid.flow, chosen.flow, 0.003 * chosen.flow) << k;
         EXPECT_DOUBLE_EQ(liquid.enthalpy, chosen.enthalpy) << k;
         EXPECT_LT(liquid.enthalpy, -100.0) << k;  // far below the gas at 0 degC
     }

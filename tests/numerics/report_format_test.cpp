@@ -65,6 +65,35 @@ TEST(FormatFixed, NeverCutsWideValuesAndHandlesExtremes) {
     }
 }
 
+// A bound's text: never below the value, at most one unit of its last digit above it, as wide
+// as the value's own text; an error above zero never reads 0, and binary noise beyond the
+// fifteenth digit rounds nothing up.
+TEST(FormatFixedRoundedUp, NeverBelowTheValueAndOneLastDigitAboveAtMost) {
+    const FormatCase cases[] = {
+        {0.23575, 2, "0,3"}, {0.24, 2, "0,3"},   {0.3, 2, "0,3"},           {0.1 + 0.2, 2, "0,3"},
+        {1e-9, 2, "0,1"},    {0, 2, "0,0"},      {0.04, 2, "0,1"},          {9.96, 2, " 10"},
+        {9.04, 2, "9,1"},    {0.95, 2, "1,0"},   {0.847006, 4, "0,848"},    {1.654, 4, "1,654"},
+        {-0.04, 2, "0,0"},   {-1.26, 3, "-1,2"}, {123456.1, 5, "1,2346E5"},
+    };
+    for (char sep : {',', '.'}) {
+        SeparatorGuard g(sep);
+        for (const FormatCase& c : cases)
+            EXPECT_EQ(FormatFixedRoundedUp(c.value, c.width), On(sep, c.text)) << c.value << " " << c.width;
+    }
+    SeparatorGuard g('.');
+    for (int k = 1; k < 240; ++k) {
+        const double value = 1e-4 * std::pow(1.047, k);  // 1e-4 to 9, on no decimal grid
+        for (int width : {2, 4, 6}) {
+            const std::string up = FormatFixedRoundedUp(value, width), near = FormatFixed(value, width);
+            const std::size_t point = near.find('.');
+            const double unit = std::pow(10.0, point == std::string::npos ? 0.0 : -double(near.size() - point - 1));
+            EXPECT_EQ(up.size(), near.size()) << value << " " << width;
+            EXPECT_GE(std::stod(up), value) << value << " " << width;
+            EXPECT_LE(std::stod(up) - value, unit) << value << " " << width;
+        }
+    }
+}
+
 TEST(FormatGeneral, FifteenSignificantDigitsOnBothSeparators) {
     for (char sep : {',', '.'}) {
         SeparatorGuard g(sep);

@@ -304,11 +304,17 @@ TEST(LinePropertiesInlet, ContractionFollowsBernoulliAndTheEnergyBalance) {
     // than an incompressible stream would.
     EXPECT_LT(p2, 5e5 - in.density / 2 * (16 * u1 * u1 - u1 * u1));
 
-    // Far past the speed of sound the state cannot be reached; "VÄT" computes nothing.
+    // Far past the speed of sound the state cannot be reached.
     EXPECT_THROW(LinePropertiesInlet("LUF", p2, t2, 100, 0.1, 0.01, 5e5, 20), CalcError);
-    p2 = 7, t2 = 8;
+    // The typed liquid keeps its typed density and its temperature; where Bernoulli would take
+    // its pressure below 1 Pa, it boils: no state.
+    MediumCode = "VÄT";
+    GivenDensity = 900;
     LinePropertiesInlet("VÄT", p2, t2, 10, 0.1, 0.05, 5e5, 20);
-    EXPECT_EQ(p2 + t2, 15);
+    const double w1 = 10 / 900.0 / (kPi * 0.01 / 4), w2 = 4 * w1;
+    EXPECT_NEAR(p2, 5e5 - 900.0 / 2 * (w2 * w2 - w1 * w1), 1e-9 * 5e5);
+    EXPECT_EQ(t2, 20);
+    EXPECT_THROW(LinePropertiesInlet("VÄT", p2, t2, 100, 0.1, 0.05, 5e5, 20), CrossSectionNotPassed);
 }
 
 // The search step by step: steps towards the balance, every overshoot turning the step back at
@@ -524,6 +530,28 @@ TEST(KeptLineStates, GiveTheStateEvaluatedAnewAndFollowTheHumidity) {
         EXPECT_EQ(work[2] - work[1], work[1] - work[0]) << c.medium;
         AbsoluteHumidity = 2 * c.absoluteHumidity;
         EXPECT_TRUE(SameState(LineMediumAt(walk, c.medium, c.pressure, c.temperature), wetter, true)) << c.medium;
+    }
+}
+
+// A state a walk asks for with the water it carries is not one of the humidity typed: the states a
+// Run keeps follow the water carried as they follow the humidity. Saturated air at 500 kPa and
+// 20 degC carrying half as much water again as its gas holds: the rest rides on as drops.
+TEST(KeptLineStates, KeepTheWaterCarriedApartFromTheHumidityTyped) {
+    HumidGas(kHumidityRelative);
+    MediumCode = "LUF";
+    RelativeHumidity = 100;
+    const double p = 5e5, t = 20;
+    const LineMediumProperties typed = LineMediumAt("LUF", p, t);
+    LineWalkState alone;
+    alone.Carry(1.5 * 1000 * typed.vapourDensity / typed.dryDensity);
+    const LineMediumProperties carried = LineMediumAt(alone, "LUF", p, t);
+    ASSERT_GT(carried.dropDensity, 0);
+    ASSERT_NE(carried.density, typed.density);
+    KeptLineStates kept;
+    for (const bool carrying : {true, false, true}) {
+        LineWalkState walk(&kept);
+        if (carrying) walk.Carry(alone.Water());
+        EXPECT_TRUE(SameState(LineMediumAt(walk, "LUF", p, t), carrying ? carried : typed, true)) << carrying;
     }
 }
 

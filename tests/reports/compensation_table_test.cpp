@@ -231,6 +231,7 @@ TEST_F(CompensationTable, ReportBlockLines) {
         std::vector<std::string> lines;
         for (int i = 0; i < ReportLineCount(); ++i) lines.push_back(ReportLineText(i));
         const std::string s = sep;
+        // The example's uncertainty, hypot(0.1 + 0.6, 0.074 / 2) = 0.701, is a bound: 0,8.
         const std::vector<std::string> expected = {
             "newest",
             "",
@@ -242,7 +243,7 @@ TEST_F(CompensationTable, ReportBlockLines) {
             s.empty() ? "Pmin (kPaA)_100,0000_0,99978_0,99909" : "Pmin (kPaA)_\t100,0000\t0,99978\t0,99909",
             s.empty() ? "Pmax (kPaA)_____1000_1,00490_0,99812" : "Pmax (kPaA)_____\t1000\t1,00490\t0,99812",
             f.PThelp.Caption(),
-            "Example; q_pol_mat_denskomp= " + s + "7200,00*Sqrt(dp)" + s + "*fmat*fdens_mat < " + s + "0,7" + s +
+            "Example; q_pol_mat_denskomp= " + s + "7200,00*Sqrt(dp)" + s + "*fmat*fdens_mat < " + s + "0,8" + s +
                 " Uncertainty",
             "",
             "earlier"};

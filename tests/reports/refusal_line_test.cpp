@@ -55,7 +55,7 @@ TEST(RefusalLine, FillsTheFiguresInTheUsersLanguageWithTheirUnits) {
     SetDecimalSeparator(',');
     LanguageLetter = 'E';
     EXPECT_EQ(RefusalLineText(CalcError("", {RefusalReason::LinePressureAtZero, {Metres(12.5)}}).Reason()),
-              "the pressure in the line falls to 0 at 12,500 m");
+              "the pressure in the line falls to 0 before 12,500 m");
 }
 
 }  // namespace

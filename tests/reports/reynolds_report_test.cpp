@@ -169,20 +169,26 @@ TEST_F(FlowSpeedLinesTest, ReynoldsLineInTheThreeLanguages) {
 
 // Water at 5 bar through d 50 mm: Bernoulli lowers the throat by rho/2 (v2^2 - v1^2),
 // about 12.2 kPa, and the vena contracta is the bore scaled by (that / MaxDpPa)^(1/4).
+// Water through its equations, and the typed liquid at its typed density: Bernoulli's speeds.
 TEST_F(FlowSpeedLinesTest, LiquidThroatAndVenaContractaSpeeds) {
-    WriteFlowSpeedLines(10, 1000, 0.1);
-    const double rho = LineMediumAt("VAT", OperatingPressure, 20).density;
-    const double v1 = Speed(10, rho, 0.1), v2 = Speed(10, rho, 0.05);
-    const double throatDrop = rho / 2 * (v2 * v2 - v1 * v1);
-    const double dv = 0.05 * std::pow(throatDrop / MaxDpPa, 0.25);
-    const std::vector<std::string> lines = SpeedLines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(IsCriticalShareLine(Lines().back()));
-    EXPECT_EQ(lines[0], TubeFlowSpeedLabel + "1,2732");
-    EXPECT_EQ(lines[1].rfind("Flowspeed in throat (at maxflow)_____________(m/s)= ", 0), 0u);
-    EXPECT_NEAR(ValueOf(lines[1]), v2, 2e-4 * v2);
-    EXPECT_EQ(lines[2].rfind("Flowspeed in vena contracta (at maxflow)_____(m/s)= ", 0), 0u);
-    EXPECT_NEAR(ValueOf(lines[2]), Speed(10, rho, dv), 2e-3 * Speed(10, rho, dv));
+    for (const char* medium : {"VAT", "VÄT"}) {
+        MediumCode = medium;
+        GivenDensity = 990;
+        ClearReport();
+        WriteFlowSpeedLines(10, 1000, 0.1);
+        const double rho = MediumCode == "VAT" ? LineMediumAt("VAT", OperatingPressure, 20).density : 990;
+        const double v1 = Speed(10, rho, 0.1), v2 = Speed(10, rho, 0.05);
+        const double throatDrop = rho / 2 * (v2 * v2 - v1 * v1);
+        const double dv = 0.05 * std::pow(throatDrop / MaxDpPa, 0.25);
+        const std::vector<std::string> lines = SpeedLines();
+        ASSERT_EQ(lines.size(), 3u) << medium;
+        EXPECT_TRUE(IsCriticalShareLine(Lines().back())) << medium;
+        EXPECT_EQ(lines[0], TubeFlowSpeedLabel + "1,2732");
+        EXPECT_EQ(lines[1].rfind("Flowspeed in throat (at maxflow)_____________(m/s)= ", 0), 0u) << medium;
+        EXPECT_NEAR(ValueOf(lines[1]), v2, 2e-4 * v2) << medium;
+        EXPECT_EQ(lines[2].rfind("Flowspeed in vena contracta (at maxflow)_____(m/s)= ", 0), 0u) << medium;
+        EXPECT_NEAR(ValueOf(lines[2]), Speed(10, rho, dv), 2e-3 * Speed(10, rho, dv)) << medium;
+    }
 }
 
 TEST_F(FlowSpeedLinesTest, SpeedsAndCriticalShareFollowThePlatformSeparator) {
@@ -263,20 +269,30 @@ TEST_F(FlowSpeedLinesTest, GasCondensationOnlyAboveTwiceTheDensity) {
 }
 
 // A design dp far above the throat's own drop makes the vena contracta a pin hole that no
-// subsonic state can pass.
-TEST_F(FlowSpeedLinesTest, FailedVenaContractaStateIsTheSoundLimit) {
+// subsonic state of a gas can pass; a liquid's pressure there falls below 1 Pa: it boils.
+TEST_F(FlowSpeedLinesTest, FailedVenaContractaStateIsTheSoundLimitOrCavitation) {
     MaxDpPa = 1e9;
     const std::pair<char, const char*> cases[] = {
         {'E', "Flowspeed in vena contracta (at maxflow)_____(m/s)>SOUNDLIMIT!"},
         {'D', "Grösstes Geschwindigkeit im vena contracta___(m/s)>GESCW-GRENZE! "},
         {'S', "Flödeshastighet i vena contracta vid maxflöde(m/s)>LJUDHASTIGHET!"}};
     for (const auto& [letter, line] : cases) {
+        MediumCode = "LUF";
         LanguageLetter = letter;
         ClearReport();
-        WriteFlowSpeedLines(10, 1000, 0.1);
+        WriteFlowSpeedLines(0.1, 6, 0.1);
         ASSERT_EQ(SpeedLines().size(), 3u) << letter;
         EXPECT_EQ(ReportLineText(2), line);
     }
+    MediumCode = "VAT";
+    LanguageLetter = 'E';
+    ClearReport();
+    WriteFlowSpeedLines(10, 1000, 0.1);
+    const std::vector<std::string> lines = SpeedLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].rfind("Flowspeed in throat (at maxflow)_____________(m/s)= ", 0), 0u);
+    EXPECT_EQ(lines[2], "CAVITATION/GAS!");
+    EXPECT_EQ(lines[3], "THE FLOWMETER WILL CALCULATE A FLOW MUCH MORE THAN REAL FLOW!");
 }
 
 TEST_F(FlowSpeedLinesTest, ConeMeterUsesTheAnnulusAndWritesNoVenaContracta) {
@@ -304,12 +320,13 @@ TEST_F(FlowSpeedLinesTest, CriticalFlowShareOpeningsAndTheValveSubtypeKept) {
     WriteFlowSpeedLines(0.01, 1000, 0.1);
     EXPECT_EQ(Lines().back().rfind("(KRITISCHES DURCHFLUSS> \t", 0), 0u) << Lines().back();
     EXPECT_TRUE(Lines().back().ends_with("\t % von Durchflussendwert)")) << Lines().back();
-    // A flow that no throat passes leaves no throat state: the whole inlet pressure refines
-    // FL, and the orifice is choked at the design point.
+    // A flow that no throat passes leaves no throat state: the liquid boils there, the whole
+    // inlet pressure refines FL, and the orifice is choked at the design point.
     ClearReport();
     WriteFlowSpeedLines(1e5, 1000, 0.1);
-    EXPECT_EQ(Lines(),
-              (std::vector<std::string>{Lines().front(), "(KRITISCHES DURCHFLUSS= \t 100\t % von Durchflussendwert)"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{Lines().front(), "KAVITATION/GAS!",
+                                                 "DURCHFLUSSBERECHNUNG VIEL GROESSER ALS WIRKLICHER DURCHFLUSS!",
+                                                 "(KRITISCHES DURCHFLUSS= \t 100\t % von Durchflussendwert)"}));
     // An error in the step leaves the line out and the subtype as it was.
     PipeDiameter = 0;
     ClearReport();
@@ -334,8 +351,9 @@ TEST_F(FlowSpeedLinesTest, RecoveryFactorOfThePrimaryDeviceAndItsRefinement) {
 }
 
 TEST_F(FlowSpeedLinesTest, NoThroatStateLeavesPipeSpeedAndCriticalFlow) {
-    // The line state returns at once for "VÄT" and leaves the state as it was.
+    // The typed liquid without a density has no throat state.
     MediumCode = "VÄT";
+    GivenDensity = 0;
     VapourPressurePa = 1e4;
     LiquidCriticalPressurePa = 40e5;
     WriteFlowSpeedLines(10, 1000, 0.1);

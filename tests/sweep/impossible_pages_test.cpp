@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/selections.h"
+#include "support/hand_meters.h"
 #include "sweep/window_driving.h"
 
 namespace tubalyx::sweep {
@@ -255,6 +257,48 @@ TEST_F(ImpossiblePages, EveryReportOfThesePagesEndsInTheFailureLineOrIsPossible)
         }
     }
     EXPECT_GT(computed, row / 3);
+}
+
+// The big report's table of flow against dp, a loss solve of carbon monoxide at 220.9 kPa with
+// 1 to 3 t/min: the flows the orifice passes at no dp below the pressure before it got dps at
+// and above it (224.54 kPa, 9.3974E5 kPa). Their row now ends at the last flow the orifice
+// passes, and the flow note follows. By hand (ISO 5167-2:2003: Reader-Harris/Gallagher and the
+// orifice's expansibility at the printed bore, density, viscosity and kappa), the largest flow
+// the bore passes below 220.9 kPa lies between the last flow with a dp and the next.
+TEST_F(ImpossiblePages, TheFlowDpTableEndsAtTheLargestFlowTheOrificePasses) {
+    struct Duty {
+        const char* flow;
+        int pipeMm, passed;
+    };
+    for (const auto& [flow, pipeMm, passed] :
+         {Duty{"1.5", 200, 4}, Duty{"3", 300, 7}, Duty{"3", 400, 9}, Duty{"2.5", 400, 10}}) {
+        const std::string duty = std::string("maxflowantal=") + flow + " Dstorkallmm=" + std::to_string(pipeMm);
+        const std::vector<std::string> report = ReportAfter(
+            "Strypel CO Tryckfrlust1 abstryckantal=220.9 maxflowsort>tonmin1 litenstor " + duty + " Runbutton");
+        const auto flowRow =
+            std::find_if(report.begin(), report.end(), [](const std::string& l) { return l.starts_with("flow "); });
+        ASSERT_LT(flowRow + 2, report.end()) << duty;
+        std::vector<double> flows, dps;
+        std::istringstream flowText(flowRow->substr(5)), dpText((flowRow + 1)->substr(4));
+        for (double x = 0; flowText >> x;) flows.push_back(x);
+        for (double x = 0; dpText >> x;) dps.push_back(x);
+        ASSERT_EQ(flows.size(), 10u) << duty;
+        EXPECT_EQ(static_cast<int>(dps.size()), passed) << duty;
+        for (double dp : dps) EXPECT_LT(dp, 220.9) << duty;
+        EXPECT_EQ(*(flowRow + 2) == "NOTE! INPUT FALSE/FLOW TO BIG!", passed < 10) << duty;
+
+        const double D = 0.001 * pipeMm, d = 0.001 * ValueOf(report, "Throat diam");
+        const hand::Gas gas{ValueOf(report, "Density"), 1e-6 * ValueOf(report, "Dynamic viscosity"),
+                            ValueOf(report, "Kappa"), 220900};
+        double most = 0;  // t/min
+        for (int k = 1; k < 2000; ++k)
+            most = std::max(most, 0.06 * hand::Flow(hand::Meter::Orifice, k * 220900 / 2000.0, d, D, gas, 0));
+        ASSERT_GT(most, 0) << duty;
+        EXPECT_LE(flows[passed - 1], 1.005 * most) << duty;
+        if (passed < 10) {
+            EXPECT_GT(flows[passed], 0.995 * most) << duty;
+        }
+    }
 }
 
 }  // namespace

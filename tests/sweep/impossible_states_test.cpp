@@ -27,11 +27,12 @@ constexpr const char* kLineFailure = "NOTE! INPUT FALSE/FLOW TO BIG!";
 constexpr const char* kSelectWater = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS! (Select WATER)";
 constexpr const char* kSelectSteam = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS! (Select STEAM)";
 constexpr const char* kOutsideTables = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ";
+constexpr const char* kNoState = "the medium's tables and equations give no state at this pressure and temperature";
 
 struct Reproducer {
     const char* what;
     std::string steps;                           // after "English", before "Runbutton"
-    std::vector<std::string> end;                // the report's last lines: warnings, then the failure line
+    std::vector<std::string> end;                // the report's last lines: warnings, the reason, the failure line
     std::vector<SlowLineFitting> fittings = {};  // placed after the steps
 };
 
@@ -59,15 +60,15 @@ const Reproducer kReproducers[] = {
      "Tryckf CH4 Spefukt relabsspecfukt=3 temp=400 abstryckantal=25000 maxflowsort>kgh maxflowantal=300000 "
      "matstrack=100 Dstorkallmm=100 Dstorrahetmm=0.05", {kLineFailure}, kConeExpansionTee},
     {"water at 6070 degC (3.35E21 kJ/kg)", "Termodynamik VAT temp=6070",
-     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kInputError}},
+     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kNoState, kInputError}},
     {"water at 6070 degC through a valve (a Kv of 2.165E9)", "Ventiler1 VAT temp=6070",
-     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kInputError}},
-    {"water at -150 degC (viscosity -1.6E163)", "Termodynamik VAT temp=-150", {kOutsideTables, "TEMP < 0 C ", kInputError}},
+     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kNoState, kInputError}},
+    {"water at -150 degC (viscosity -1.6E163)", "Termodynamik VAT temp=-150", {kOutsideTables, "TEMP < 0 C ", kNoState, kInputError}},
     {"water at 1500 degC, 100 000 kPa, 300 t/h (density -0.0005)",
      "Tryckf VAT temp=1500 abstryckantal=100000 maxflowantal=300",
-     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kLineFailure}},
-    {"steam at 100 degC, 5000 kPa (density -2.259)", "Termodynamik ANG temp=100 abstryckantal=5000", {kSelectWater, kInputError}},
-    {"steam at 0 degC, 25 000 kPa (an outlet of 28 471 kPa)", "Tryckf ANG temp=0 abstryckantal=25000", {kSelectWater, kLineFailure}},
+     {kSelectSteam, kOutsideTables, "TEMP > 800 C ", kNoState, kLineFailure}},
+    {"steam at 100 degC, 5000 kPa (density -2.259)", "Termodynamik ANG temp=100 abstryckantal=5000", {kSelectWater, kNoState, kInputError}},
+    {"steam at 0 degC, 25 000 kPa (an outlet of 28 471 kPa)", "Tryckf ANG temp=0 abstryckantal=25000", {kSelectWater, kNoState, kLineFailure}},
     {"steam at 20 degC and 1 kPa with a dp of 10 kPa (a bore of 197.93 mm)", "Strypel ANG temp=20 abstryckantal=1", {kInputError}},
 };
 // clang-format on

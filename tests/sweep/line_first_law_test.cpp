@@ -198,10 +198,12 @@ TEST(LineFirstLaw, NarrowedAndWidenedLinesKeepTheirTotalEnthalpy) {
 // narrow pipe; near the speed of sound that state lies far beyond what the flow reaches, and the
 // build before gave back up to twice the stagnation pressure of the flow into the widening (humid
 // nitrogen at 350 t/h: 27 MPa behind it from 8.5 MPa and 424 m/s before it). Such a line ends in
-// the flow note, as does the same line at 340 t/h, which the build before printed: its gas reaches
-// its speed of sound in the narrowed pipe; at 290 t/h it prints its drop. And a gas held at its relative
-// humidity, whose balance falls with the temperature near saturation, keeps its temperature where
-// its line drops by a few kPa (the build before warmed the gas mixture by 12 to 23 K).
+// the flow note: humid nitrogen at 370 t/h. Carrying the water it takes in at the inlet, the same
+// line at 340 t/h printed its drop (held at 100 % RH at every state, it printed 15443 kPa and
+// 300.09 degC, and ended in the flow note from 346 t/h on, as humid air at 300 t/h did); with the
+// gas's acceleration it chokes at 340 t/h, and humid air at 300 t/h, and prints at 330 t/h. And a gas
+// mixture, whose vapour is its grid's share of the pressure, keeps its temperature where its line
+// drops by a few kPa (the build before warmed the gas mixture by 12 to 23 K).
 TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTemperature) {
     struct Case {
         const char *medium, *temperature, *pressure, *flow;
@@ -211,10 +213,9 @@ TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTe
     };
     const std::vector<SlowLineFitting> none;
     const Case cases[] = {
-        {"N2", "362.5", "27500", "290000", kConeExpansionTee, "12184", 316.75},
+        {"N2", "362.5", "27500", "330000", kConeExpansionTee, "16307", 299.85},
         {"N2", "362.5", "27500", "340000", kConeExpansionTee, nullptr, 0},
-        {"N2", "362.5", "27500", "346000", kConeExpansionTee, nullptr, 0},
-        {"N2", "362.5", "27500", "350000", kConeExpansionTee, nullptr, 0},
+        {"N2", "362.5", "27500", "370000", kConeExpansionTee, nullptr, 0},
         {"LUF", "350", "23750", "300000", kConeExpansionTee, nullptr, 0},
         {"G", "350", "25000", "300", kConeExpansionTee, "0.0109", 350},
         {"G", "350", "25000", "10000", none, "5.8663", 350},

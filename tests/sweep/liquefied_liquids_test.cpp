@@ -10,6 +10,7 @@
 
 #include "media/saturation_limits.h"
 #include "support/hand_meters.h"
+#include "sweep/slow_line_runs.h"
 #include "sweep/window_driving.h"
 #include "ui/form1.h"
 
@@ -154,6 +155,141 @@ TEST(LiquefiedLiquids, TheDevicesSizeTheLiquidWithoutExpansion) {
     ReportOf(n2 + "abstrycktext abstrycktext temp=-180");
     EXPECT_FALSE(total.empty());
     EXPECT_EQ(total, BudgetTotal());
+}
+
+// The liquid at its own pressure, on the thermodynamics page, against the property data at those
+// points (the density tables' liquid cells): it had the saturated liquid's density whatever its
+// pressure (CO2 at 20 degC 771.88 kg/m3, argon 1162.8). Nitrogen's table holds no liquid cells: it
+// keeps the saturated liquid of its boiling-liquid pick. The CO2 viscosity table holds its liquid too.
+constexpr double kR = 8.314462618;
+// clang-format off
+struct PressedLiquid { const char* state; double density, viscosity; };
+const PressedLiquid kPressedLiquids[] = {
+    // CarbonDioxideDensityPT.csv: Z 0.210859 and 0.385385 at 293.15 K; CarbonDioxideViscosityPT.csv
+    // at 288.15 and 300 K, linear between them.
+    {"CO2 temp=20 abstryckantal=10000", 1e7 * 0.04401 / (0.210859 * kR * 293.15), 9.02667e-05 + 5 / 11.85 * (7.18358e-05 - 9.02667e-05)},
+    {"CO2 temp=20 abstryckantal=20000", 2e7 * 0.04401 / (0.385385 * kR * 293.15), 0.000109292 + 5 / 11.85 * (9.40486e-05 - 0.000109292)},
+    // ArgonDensityPT.csv: 1269.23 kg/m3 at 20000 kPa, 120 K.
+    {"AR temp=-153.15 abstryckantal=20000", 1269.23, 0},
+};
+// clang-format on
+
+TEST(LiquefiedLiquids, TheLiquidHasTheDensityOfItsPressure) {
+    for (const PressedLiquid& l : kPressedLiquids) {
+        const std::vector<std::string> report = ReportOf(std::string("Termodynamik ") + l.state);
+        EXPECT_TRUE(ReportValue(report, "Media:  ").ends_with("/Liquid")) << l.state;
+        EXPECT_NEAR(ReportNumber(report, kDensity), l.density, 0.01 * l.density) << l.state;
+        if (l.viscosity > 0) {
+            EXPECT_NEAR(1e-6 * ReportNumber(report, kViscosity), l.viscosity, 0.01 * l.viscosity) << l.state;
+        }
+    }
+    const std::string picked =
+        ReportValue(ReportOf("Termodynamik N2 abstrycktext abstrycktext temp=-153.15"), kDensity);
+    EXPECT_EQ(ReportValue(ReportOf("Termodynamik N2 temp=-153.15 abstryckantal=20000"), kDensity), picked);
+    // NitrogenSaturationStateT.csv: 1.91074 dm3/kg at 120 K.
+    EXPECT_NEAR(std::stod(picked), 1000 / 1.91074, 0.001 * 523.4);
+
+    // At 20 MPa the liquid goes on past the saturation table's end (26.85 degC) into the dense
+    // state the tables hold, as the data do: 937.07 kg/m3 at 20 degC, 890.51 at 30 degC (Z 0.392150).
+    // It jumped from 689.45 to 876.21 kg/m3 between 26.5 and 27 degC; the 0.5 K step may move it
+    // twice as far as the data's slope does.
+    const double at20 = 2e7 * 0.04401 / (0.385385 * kR * 293.15), at30 = 2e7 * 0.04401 / (0.392150 * kR * 303.15);
+    double before = 0;
+    for (const char* t : {"26.5", "27"}) {
+        const double rho =
+            ReportNumber(ReportOf(std::string("Termodynamik CO2 abstryckantal=20000 temp=") + t), kDensity);
+        EXPECT_NEAR(rho, at20 + (std::stod(t) - 20) / 10 * (at30 - at20), 0.01 * rho) << t;
+        if (before > 0) {
+            EXPECT_NEAR(rho, before, 2 * 0.5 * (at20 - at30) / 10) << t;
+        }
+        before = rho;
+    }
+
+    // The orifice of the issue, sized at that density (it gave 43.112 mm at the saturated
+    // liquid's), against Reader-Harris/Gallagher by hand at the property data's liquid.
+    const std::vector<std::string> orifice = ReportOf(
+        "Strypel StrypflnsCornertappings1 CO2 temp=20 tempmin=20 abstryckantal=10000 abstryckmaxantal=10000 "
+        "Dstorkallmm=100 maxflowantal=20 difftryckmaxantal=25");
+    const hand::Gas liquid{kPressedLiquids[0].density, kPressedLiquids[0].viscosity, 0.0, 1e7};
+    EXPECT_NEAR(ReportNumber(orifice, kBore), 1000 * hand::Bore(hand::Meter::Orifice, 20 / 3.6, 25000, 0.1, liquid),
+                0.002);
+}
+
+// The boiling liquid picked on the valve page (one or two clicks on the pressure prompt), 3 t/h to
+// an outlet of 10 kPa through a valve as wide as its DN 100 pipe, FL 1: IEC 60534-2-1 liquid
+// sizing with its vapour pressure pv its own pressure P1 (the printed static pressure): choked at
+// FL^2 (P1 - FF pv), FF = 0.96 - 0.28 sqrt(pv / pc), pc of the reference equations (Span and
+// Wagner 1996, Span et al. 2000, Tegeler et al. 1999). It was sized over the whole drop with pv 0:
+// Kv 0.4512, 1.6427 and 0.7453, "NON CRITICAL FLOW". The liquid typed 0.1 kPa above that pressure,
+// no phase picked, is sized alike.
+// clang-format off
+struct BoilingValve { const char *medium, *pick, *temperature; double pcBar; };
+const BoilingValve kBoilingValves[] = {
+    {"CO2", "abstrycktext", "20", 73.773}, {"N2", "abstrycktext abstrycktext", "-180", 33.958},
+    {"AR", "abstrycktext abstrycktext", "-150", 48.63},
+};
+// clang-format on
+
+TEST(LiquefiedLiquids, TheBoilingLiquidsValveChokesAtItsOwnPressure) {
+    const std::string duty = " difftryckmaxantal=10 maxflowantal=3 Dstorkallmm=100 Ventilkallmm=100";
+    const std::string kv = "Flow factor Kv__________________________________()= ";
+    for (const BoilingValve& v : kBoilingValves) {
+        const std::vector<std::string> report =
+            ReportOf(std::string("Ventiler1 ") + v.medium + " " + v.pick + " temp=" + v.temperature + duty);
+        const double p1 = 0.01 * ReportNumber(report, "Static Pressure______________________________(kPa)= ");
+        const double pv = p1, fl = 1, ff = 0.96 - 0.28 * std::sqrt(pv / v.pcBar);
+        ASSERT_GT(p1 - 0.1, fl * fl * (p1 - ff * pv)) << v.medium;  // the drop chokes
+        const double iec = 3 / (fl * std::sqrt(ReportNumber(report, kDensity) / 1000 * (p1 - ff * pv)));
+        EXPECT_NEAR(ReportNumber(report, kv), iec, 0.005 * iec) << v.medium;
+        EXPECT_TRUE(Holds(report, "        CRITICAL FLOW!")) << v.medium;
+        const std::string typed = std::string("Ventiler1 ") + v.medium + " temp=" + v.temperature +
+                                  " abstryckantal=" + std::to_string(100 * p1 + 0.1) + duty;
+        EXPECT_NEAR(ReportNumber(ReportOf(typed), kv), ReportNumber(report, kv), 0.001 * iec) << v.medium;
+    }
+    // The restriction orifice and the line's valve read the same vapour pressure: the orifice of
+    // the boiling CO2 is critical as the typed liquid's is, and a valve of the line below the Kv
+    // that chokes at 3 t/h cannot pass it, while one above drops (W / Kv)^2 / rho, unchoked.
+    const std::string orifice = " temp=20 difftryckmaxantal=10 maxflowantal=3 Dstorkallmm=100";
+    for (const char* state : {"abstrycktext", "abstryckantal=5736.4"}) {
+        const std::vector<std::string> r =
+            ReportOf(std::string("RestrictionOrifice1 Hldiameter1 CO2 ") + state + orifice);
+        EXPECT_EQ(ReportValue(r, "Restriction Kv__________________________________()= "), "0.8424") << state;
+        EXPECT_TRUE(Holds(r, "  CRITICAL FLOW!= 100.00%")) << state;
+    }
+    for (const char* valveKv : {"0.8", "0.9"}) {
+        Start();
+        Steps("English Tryckf CO2 abstrycktext temp=20 maxflowantal=3 Dstorkallmm=100 matstrack=20");
+        ASSERT_TRUE(PlaceFittings({{1, "Ventilvalbartkv1", {{6, valveKv}, {3, "10"}, {7, "1"}, {8, "100"}}}}));
+        Click("Runbutton");
+        const std::vector<std::string> line = NewestReport();
+        if (std::string(valveKv) == "0.8") {
+            EXPECT_EQ(line.back(), "NOTE! INPUT FALSE/FLOW TO BIG!");
+            continue;
+        }
+        const double drop = std::pow(3 / 0.9, 2) / (ReportNumber(line, kDensity) / 1000) * 100;  // kPa
+        EXPECT_NEAR(ReportNumber(line, kDrop), drop, 1e-3 * drop);
+    }
+}
+
+// The user's liquid with its typed vapour and critical pressures: the valve chokes where the drop
+// reaches FL^2 (P1 - FF pv), IEC 60534-2-1, as for the liquefied gases; a vapour pressure far below
+// the outlet leaves it unchoked. (Both pressures were read as 0: the medium's state overwrote the
+// typed vapour pressure with a humid gas's steam pressure, and the critical pressure never reached
+// the valve.)
+TEST(LiquefiedLiquids, TheTypedLiquidsValveChokesAtItsTypedVapourPressure) {
+    const std::string kv = "Flow factor Kv__________________________________()= ";
+    const std::string duty =
+        "Ventiler1 LIQ abstryckantal=500 difftryckmaxantal=100 krittryckantal=22000 rbg=900 "
+        "maxflowantal=3 angtryckantal=";
+    const double p1 = 5, pc = 220, rho = 900;
+    for (const double pv : {4.5, 0.01}) {
+        const std::vector<std::string> report = ReportOf(duty + std::to_string(100 * pv));
+        const double ff = 0.96 - 0.28 * std::sqrt(pv / pc);
+        const bool chokes = p1 - 1 >= p1 - ff * pv;  // FL 1, outlet 1 bar
+        const double iec = 3 / std::sqrt(rho / 1000 * (chokes ? p1 - ff * pv : p1 - 1));
+        EXPECT_NEAR(ReportNumber(report, kv), iec, 0.001 * iec) << pv;
+        EXPECT_EQ(Holds(report, "        CRITICAL FLOW!"), chokes) << pv;
+    }
 }
 
 }  // namespace

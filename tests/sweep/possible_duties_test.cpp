@@ -32,24 +32,29 @@ constexpr const char* kOutsideTables = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS
 const std::string kDensity = "Density____________________________________(kg/m3)= ", kBore = "Throat diameter d cold (=20 C)________________(mm)= ";
 const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= ", kSolved = "Maximal Differential Pressure(not=P-loss)____(kPa)= ";
 const std::string kDp = "Differential Pressure (for dp-transm,not= Pressurel(kPa)";
+const std::string kNoSaturatedState = "no saturated state at this pressure or temperature: beyond the medium's triple or critical point";
+std::string DpReason(const char* dp, const char* pressure) {
+    return std::string("differential pressure (") + dp + " kPa) at or above the pressure before the device (" + pressure + " kPa)";
+}
 
 // Each liquefied gas as its liquid: taken so (no phase picked) on the valve page (its Kv, of the
-// liquid's equation) and by the volume meter (its m3/h), its boiling liquid picked on the orifice
-// page (the bore).
+// liquid's equation) and by the volume meter (its m3/h), both at the liquid's density at its
+// pressure (nitrogen's table holds none: its saturated liquid), its boiling liquid picked on the
+// orifice page (the bore).
 struct Liquid { const char *medium, *pick, *state, *outlet, *kv, *m3h, *bore; };
 const Liquid kLiquids[] = {
     {"N2", "abstrycktext abstrycktext", "temp=-180 abstryckantal=2000", "1800", "16.569", "4.1179", "21.624"},
-    {"AR", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "13.275", "2.6432", "19.350"},
-    {"O2", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "14.492", "3.1501", "20.218"},
-    {"CO2", "abstrycktext", "temp=-20 abstryckantal=3000", "2800", "13.924", "2.9084", "19.784"},
-    {"H2", "abstrycktext", "temp=-254.5 abstryckantal=500", "300", "52.456", "41.274", "38.483"},
+    {"AR", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "13.205", "2.6154", "19.350"},
+    {"O2", "abstrycktext abstrycktext", "temp=-150 abstryckantal=3000", "2800", "14.420", "3.1190", "20.218"},
+    {"CO2", "abstrycktext", "temp=-20 abstryckantal=3000", "2800", "13.892", "2.8948", "19.784"},
+    {"H2", "abstrycktext", "temp=-254.5 abstryckantal=500", "300", "52.346", "41.102", "38.483"},
 };
 
 // A duty and its lines: anywhere in its report, or, with `refused`, its last lines (the inputs
-// as typed, the warning of its state, the failure line) under no result.
+// as typed, the warning of its state, the reason, the failure line) under no result.
 struct Duty { std::string steps; std::vector<std::string> lines; bool refused = false; std::vector<SlowLineFitting> fittings = {}; };
 const Duty kDuties[] = {
-    {"Ventiler1 CO2 temp=20 abstryckantal=6000 Dstorkallmm=100 Ventilkallmm=100 maxflowantal=20 difftryckmaxantal=5800", {"Flow factor Kv__________________________________()= 16.097"}},
+    {"Ventiler1 CO2 temp=20 abstryckantal=6000 Dstorkallmm=100 Ventilkallmm=100 maxflowantal=20 difftryckmaxantal=5800", {"Flow factor Kv__________________________________()= 15.985"}},
     {"Tryckf Naturgas temp=10 abstryckantal=103 Dstorkallmm=50 matstrack=30 maxflowsort>kgh maxflowantal=5",
      {kDrop + "-0.0758", "Outletpress. (BarA)=1.0308__________________(kPaA)= 103.08"}, false, Riser("30")},
     {"Tryckf H2 abstryckantal=200 Dstorkallmm=50 matstrack=50 maxflowsort>kgh maxflowantal=1", {kDrop + "-0.548"}, false, Riser("50")},
@@ -59,12 +64,14 @@ const Duty kDuties[] = {
     {kDpSolve + "nm3h maxflowantal=6000", {kSolved + "82.429"}}, {kDpSolve + "m3h maxflowantal=4500", {kSolved + "554.00"}},
     {"Termodynamik H2 temptext abstryckantal=50", {kOutsideTables, "[Density....(calculated at -259.149C!......(kg/m3)] 78.797"}},
     {"Termodynamik CO2 abstrycktext temp=28", {"Static Pressure______________________________(kPa)= 6716.9", "[Density....(calculated at 26.849C!........(kg/m3)] 684.71"}},
-    {Bore("m3h", "1050"), {kDp + "   1050", kInputError}, true}, {Bore("nm3h", "105"), {kDp + "    105", kInputError}, true},
-    {Bore("kgh", "105"), {kDp + "    105", kInputError}, true}, {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", {kDp + "    600", kInputError}, true},
-    {kDpSolve + "tonh maxflowantal=9", {"Throatdiameter d cold (20 C)?_______________________(mm) 100.000", kInputError}, true},
-    {"Termodynamik N2 temptext temptext abstryckantal=6000", {"Static Absolute Pressure? _________________________(kPa)   6000", kOutsideTables, kInputError}, true},
-    {"Termodynamik N2 temptext temptext abstryckantal=5", {"Static Absolute Pressure? _________________________(kPa)      5", kOutsideTables, kInputError}, true},
-    {"Termodynamik AR abstrycktext temp=20", {"Saturized Gas (no condensed drops)______________________ ", kOutsideTables, kInputError}, true},
+    {Bore("m3h", "1050"), {kDp + "   1050", DpReason("1050.0", "1000.0"), kInputError}, true},
+    {Bore("nm3h", "105"), {kDp + "    105", DpReason("105.00", "100.00"), kInputError}, true},
+    {Bore("kgh", "105"), {kDp + "    105", DpReason("105.00", "100.00"), kInputError}, true},
+    {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", {kDp + "    600", DpReason("600.00", "500.00"), kInputError}, true},
+    {kDpSolve + "tonh maxflowantal=9", {"Throatdiameter d cold (20 C)?_______________________(mm) 100.000", DpReason("111.56", "100.00"), kInputError}, true},
+    {"Termodynamik N2 temptext temptext abstryckantal=6000", {"Static Absolute Pressure? _________________________(kPa)   6000", kOutsideTables, kNoSaturatedState, kInputError}, true},
+    {"Termodynamik N2 temptext temptext abstryckantal=5", {"Static Absolute Pressure? _________________________(kPa)      5", kOutsideTables, kNoSaturatedState, kInputError}, true},
+    {"Termodynamik AR abstrycktext temp=20", {"Saturized Gas (no condensed drops)______________________ ", kOutsideTables, kNoSaturatedState, kInputError}, true},
     {"Termodynamik VAT temp=-250 abstryckantal=1", {"Static Absolute Pressure? _________________________(kPa)      1", kOutsideTables, "TEMP < 0 C ", kInputError}, true},
 };
 
@@ -108,7 +115,7 @@ TEST(PossibleDuties, ComputeAsBeforeTheRefusalsAndJustBeyondAreRefusedUnderTheir
     for (const SaturatedEdge& e : kSaturatedEdges) {
         const std::string steps = std::string("Termodynamik ") + e.phase + " temp=";
         Expect({steps + e.within, {e.density}});
-        Expect({steps + e.beyond, {kOutsideTables, kInputError}, true});
+        Expect({steps + e.beyond, {kOutsideTables, kNoSaturatedState, kInputError}, true});
     }
 }
 

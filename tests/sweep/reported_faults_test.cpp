@@ -81,7 +81,7 @@ protected:
 // Steam at 66.7 mbar(a) and 4351 degC, 3 kg/h through 100 m of a 200-inch pipe: the outlet
 // search ran all its steps at every segment state (the energy of these states falls as the
 // temperature rises). So far beyond the steam equations their heat capacities are below 0: the
-// line ends at once in its failure note, under the range warning.
+// line ends at once in its failure note, under the range warning and the reason.
 TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
     Start();
     Click("English");
@@ -97,10 +97,12 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
     Type("matstrack", "100");
     EXPECT_LT(TimedClick("Runbutton"), HangBound());
     const std::vector<std::string> report = NewestReport();
-    ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(report.end() - 3, report.end()),
-              (std::vector<std::string>{"PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ", "TEMP > 800 C ",
-                                        "NOTE! INPUT FALSE/FLOW TO BIG!"}));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(
+        std::vector<std::string>(report.end() - 4, report.end()),
+        (std::vector<std::string>{"PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ", "TEMP > 800 C ",
+                                  "the medium's tables and equations give no state at this pressure and temperature",
+                                  "NOTE! INPUT FALSE/FLOW TO BIG!"}));
 }
 
 // Line Runs that froze the window for 1.6 to 47 s (slow_line_runs.h) end within ten times the
@@ -109,7 +111,8 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
 // 39 s), as the dry ammonia line (4320.4 kPa and -39.96 degC through the fittings, 2574.0 kPa and
 // -40.00 degC without): its dry part's table is clamped there, and its balance, moved by the vapour
 // alone, swung by percents from doubling to doubling into the failure note (the walk without a
-// bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa); steam read at 20 K and liquid steam through
+// bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa; its 3 g/kg, which no gas holds there, now ride
+// on as drops); steam read at 20 K and liquid steam through
 // a valve and an expansion (an outlet of -1643 kPa) in the failure note, their states being none a
 // medium has.
 TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
@@ -119,9 +122,9 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
                                     failed,
                                     "(kPa)= 3.7520 (C)= -253.1",
                                     failed,
-                                    "(kPa)= 4320.4 (C)= -39.96",
-                                    "(kPa)= 4320.4 (C)= -39.96",
-                                    "(kPa)= 2574.4 (C)= -40.01"};
+                                    "(kPa)= 4320.3 (C)= -39.96",
+                                    "(kPa)= 4320.3 (C)= -39.96",
+                                    "(kPa)= 2569.1 (C)= -40.00"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {
         const sweep::SlowLineRun& run = sweep::kSlowLineRuns[i];
@@ -144,8 +147,10 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
 // Humid air (5 g/kg) at 25 degC and 700 kPa, 3000 kg/h through 1000 m of DN 100 with a sudden
 // expansion to 130 mm every 20 m from 10 m on, each followed by a sudden reduction back: all its
 // states lie in the air tables, and its walk settled only beyond the work bound, which cut it at
-// an outlet of 24.761 degC. The walk without a bound ends at 24.764 degC (24.760 while the
-// expanded sections' energy balance took the velocity of the 100 mm pipe).
+// an outlet of 24.761 degC. The walk without a bound ends where this one ends. Its gas holds 2.8 of
+// its 5 g/kg at the inlet, the rest riding on as drops that evaporate as the pressure falls: the
+// outlet is 24.134 degC (24.764 while the water stood as vapour beyond saturation); its drop takes
+// the gas's acceleration (91.822 kPa without).
 TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints) {
     sweep::SlowLineRun run{"humid air through 50 diameter changes",
                            {"LUF", "Spefukt", "maxflowsort>kgh"},
@@ -169,10 +174,10 @@ TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints
     ASSERT_TRUE(sweep::PrepareSlowLineRun(run));
     EXPECT_LT(TimedClick("Runbutton"), HangBound(kRunHangSeconds));
     const std::vector<std::string> report = NewestReport();
-    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 92.414",
-                             "Pressurereduction_____________(% of inletpressure)= 13.202",
-                             "Pressureloss (irreversible)__________________(kPa)= 86.310",
-                             "Outlettemperature______________________________(C)= 24.764"})
+    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 91.990",
+                             "Pressurereduction_____________(% of inletpressure)= 13.141",
+                             "Pressureloss (irreversible)__________________(kPa)= 85.916",
+                             "Outlettemperature______________________________(C)= 24.134"})
         EXPECT_TRUE(Holds(report, line)) << line;
 }
 

@@ -126,7 +126,9 @@ TEST_F(SameReport, EveryPageReportsTheSameAfterARunAndAfterAnExcursion) {
 // double rounded past the range, typed humidities and units listed otherwise the second time; a
 // humidity checked by what the page showed, a mixture listed by another medium's names, an oil's
 // pressure forced only once typed, a dp written back one digit off, a saturated liquid's drop
-// from the pressure typed before its pick, a unit of another kind read as a pressure or a flow.
+// from the pressure typed before its pick, a unit of another kind read as a pressure or a flow;
+// table notes of a throat's state on the inlet's lines, a temperature in F a digit in 1E15 off,
+// shares kept from a run at another temperature or as typed within 1E-5 of this run's.
 // Each first report is the one the run after it gives; an impossible humidity or unit is refused.
 TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
     struct Case {
@@ -143,6 +145,8 @@ TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
     const std::string density = "Density" + std::string(36, '_') + "(kg/m3)= ";
     const std::string bore = "Throat diameter d cold (=20 C)" + std::string(16, '_') + "(mm)= ";
     const std::string argon = std::string(15, ' ') + "Argon" + std::string(32, ' ') + "47.34451     49.84409";
+    const std::string viscosity = "Dynamic viscosity" + std::string(24, '_') + "(Pas*E-6)= ";
+    const std::string fahrenheit = "Maximal Temperature? (at + Pressure tapping)" + std::string(9, '_') + "(F)  0.976";
     // clang-format off
     const Case cases[] = {
         {"Strypel Tryckfrlust1 Ventiler1", "", {outlet, kv}},
@@ -179,9 +183,10 @@ TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
         // The dp beside a pressure range goes back as the run read it, not one part in 1E16 off.
         {"Strypel abstryckantal=500 abstryckmaxantal=600 difftryckmaxantal=24.999999999999998", "",
          {"Differential Pressure (for dp-transm,not= Pressurel(kPa)24.999999999999998"}},
-        // A saturated liquid's drop is taken from its saturation pressure, not from 101.325 kPa.
+        // A saturated liquid's drop is taken from its saturation pressure, not from 101.325 kPa;
+        // it boils at that pressure and chokes.
         {"Ventiler1 CO2 abstrycktext temp=20 difftryckmaxantal=10 maxflowantal=3", "",
-         {"Static Pressure" + std::string(30, '_') + "(kPa)= 5736.3", "Flow factor Kv" + std::string(34, '_') + "()= 0.4512"}},
+         {"Static Pressure" + std::string(30, '_') + "(kPa)= 5736.3", "Flow factor Kv" + std::string(34, '_') + "()= 0.8417"}},
         {"RestrictionOrifice1 CO2 abstrycktext temp=20 difftryckmaxantal=10 maxflowantal=3", "",
          {"Throat diameter d cold (=20 C)" + std::string(16, '_') + "(mm)= 4.3496"}},
         // A unit box takes its own kind: no velocity for a pressure, no pressure for a flow or a
@@ -193,6 +198,23 @@ TEST_F(SameReport, TheFirstRunReportsWhatTheNextOneDoes) {
         {"Ventiler1 difftryckmaxsort=kg/h", "", {error}},
         {"Strypel abstrycksort=psi", "", {bore + "109.15"}},
         {"Strypel maxflowsort>ms1 abstrycksort=BarA", "", {bore + "37.683"}},
+        // The inlet's lines bear the inlet's notes (none), not those the throat's states left
+        // ("[Dynamic viscosity at  -23C!"), which an excursion changed: liquid carbon dioxide, and
+        // a humid mixture of argon and carbon dioxide whose components stay within their tables.
+        {"RestrictionOrifice1 CO2 temp=20 abstryckantal=10000 litenstor", "temp=-50 Runbutton temp=20",
+         {density, viscosity}},
+        {"RestrictionOrifice1 G relabsspecfukt=30 temp=0 abstryckantal=20000 litenstor", "temp=-40 Runbutton temp=0",
+         {density, viscosity}},
+        // 0.976 F as typed, in the listing and the code block, not 0.975999999999996 and then ...992.
+        {"Strypel LUF tempsort>F1 temp=0.976 litenstor", "", {fahrenheit, "    20 <T< 0.976"}},
+        // Propane's volume % at 20 degC, not the one a run at 20,5 degC left within 1E-5 of it;
+        // argon's at the operating state as computed from its mol %, not as typed.
+        {"Termodynamik Naturgas ViktVolprocGrid@5,2=89,9 ViktVolprocGrid@5,3=10 ViktVolprocGrid@5,4=0,1 "
+         "temp=20,5 Runbutton temp=20",
+         "temp=-50 Runbutton temp=20",
+         {std::string(16, ' ') + "C3H8         Propane < 3,5 Molar %  0,252357     0,098170     0,098545"}, ','},
+        {"Termodynamik G ViktVolprocGrid@4,2=50.118030 ViktVolprocGrid@5,2=50 ViktVolprocGrid@5,3=50",
+         "temp=-50 Runbutton temp=20", {std::string(15, ' ') + "Argon" + std::string(32, ' ') + "47.58093     50.14639     50.11803"}},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -22,6 +22,8 @@ namespace tubalyx::sweep {
 namespace {
 
 constexpr const char* kInputError = "INPUT ERROR!!!";
+constexpr const char* kNoSaturatedState =
+    "no saturated state at this pressure or temperature: beyond the medium's triple or critical point";
 constexpr const char* kOutsideTables = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS!: ";
 constexpr const char* kTemperature = "Temperature____________________________________(C)= ";
 constexpr const char* kDensity = "Density____________________________________(kg/m3)= ";
@@ -144,7 +146,7 @@ TEST(SaturationByPressure, StandsAtTheTablesEndUnderItsRangeNoteShortOfTheCritic
 
 // The ends of the saturation line by pressure: the triple pressures of argon (68 891 Pa),
 // oxygen (146.28 Pa) and nitrogen (12 519.8 Pa) and the critical pressures, each just inside,
-// which computes, and just beyond, which is refused under the table's warning.
+// which computes, and just beyond, which is refused under the table's warning and its reason.
 struct Edge {
     std::string steps;
     const char *inside, *beyond;  // kPa
@@ -169,9 +171,9 @@ TEST(SaturationByPressure, ComputesJustInsideTheTripleAndCriticalPressuresAndIsR
         EXPECT_TRUE(std::isfinite(Printed(computed, kTemperature))) << inside;
         const std::string beyond = e.steps + " abstryckantal=" + e.beyond;
         const std::vector<std::string> refused = ReportOf(beyond);
-        ASSERT_GE(refused.size(), 2u) << beyond;
-        EXPECT_EQ(std::vector<std::string>(refused.end() - 2, refused.end()),
-                  (std::vector<std::string>{kOutsideTables, kInputError}))
+        ASSERT_GE(refused.size(), 3u) << beyond;
+        EXPECT_EQ(std::vector<std::string>(refused.end() - 3, refused.end()),
+                  (std::vector<std::string>{kOutsideTables, kNoSaturatedState, kInputError}))
             << beyond;
     }
 }

@@ -76,10 +76,12 @@ protected:
 // On the page's line (10 m of DN 200): air, argon and oxygen at -150 degC and 1000 kPa start
 // beyond their tables (the air table ends at -123 degC there, lower just below), humid nitrogen
 // at 10 kPa lies below its. The work bound cut them at up to 19 % from the walk without it, and
-// warmed a line of no drop by 3.9 K. At 300 t/h (Mach 0.4) their drops take the gas's
-// acceleration (the build before printed 35.084, 25.456 and 31.180 kPa); the humid nitrogen's gas
-// reaches its speed of sound (at Mach 0.6 in 10 m of DN 200, where the build before printed 1.7268
-// and 2.4167 kPa), a line refused, as the walk without a bound refuses it.
+// warmed a line of no drop by 3.9 K. (The humid nitrogen carries the water it takes in at the
+// inlet: held at its 5 g/m3 at every state, it left at -64.48 and -10.10 degC.) At 300 t/h (Mach
+// 0.4) their drops take the gas's acceleration (the build before printed 35.084, 25.456 and
+// 31.180 kPa); the humid nitrogen's gas reaches its speed of sound (Mach 0.6 in 10 m of DN 200,
+// where the build before printed 1.6870 and 2.4956 kPa), a line refused, as the walk without a
+// bound refuses it.
 TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* steps;
@@ -200,11 +202,14 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // behind a valve, its dry part beyond that part's table, ended in the failure line as its passes
 // there grew to 797 degC (its balance saw only the vapour move); it now prints what the dry line
 // prints, within the vapour's share. The dry-air line of the benchmarks takes some 7 000 units.
-// Their gas's acceleration taken, the humid methane, nitrogen and air, carbon dioxide and hydrogen at
+// Held at 100 % RH at every state, humid nitrogen and air took up water along the line and gave
+// back more than the stagnation pressure behind the expansion, into the failure line; carrying the
+// water they take in at the inlet, they printed their drops (and their water condensed as they
+// cooled). Their gas's acceleration taken, the humid methane, nitrogen and air and hydrogen at
 // 5 g/m3 reach their speed of sound in the narrowed pipe or at the expansion behind it (the build
-// before printed carbon dioxide at 12 338 kPa and 297.91 degC, hydrogen at 12 857 kPa and 20.247
-// degC); a line that chokes walks again to its choke and searches the largest flow it passes within
-// that search's own bound.
+// before printed nitrogen at 15 354 kPa and 305.27 degC, air at 13 912 kPa and 289.09 degC,
+// hydrogen at 12 858 kPa and 20.287 degC); a line that chokes walks again to its choke and searches
+// the largest flow it passes within that search's own bound.
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -216,13 +221,13 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // G, 325 degC, 27.5 MPa, 350 t/h
         {nullptr, nullptr, 60'000},                          // G, 362.5 degC, 23.75 MPa, 300 t/h
         {nullptr, nullptr, 2 * 100'000 + kLargestFlowWork},  // methane, 3 g/kg, 400 degC
-        {nullptr, nullptr, 2 * 120'000 + kLargestFlowWork},  // nitrogen, 100 % RH
-        {nullptr, nullptr, 2 * 120'000 + kLargestFlowWork},  // air, 100 % RH
+        {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // nitrogen, 100 % RH
+        {nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},  // air, 100 % RH
         {"0.8792", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
-        {nullptr, nullptr, 2 * 400'000 + kLargestFlowWork},  // carbon dioxide, 100 % RH
+        {"14239", "287.12", 400'000},                        // carbon dioxide, 100 % RH
         {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
-        {"9877.8", "-39.35", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds, each state's march to its bound
-        {"691.11", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line
+        {"9874.5", "-39.34", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
+        {"691.13", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
@@ -247,8 +252,11 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
 // only from one trial to the next and read each search's first trial as the table stands: its
 // searches stepped one by one towards that trial, natural gas at 100 % RH and 350 degC ended in the
 // failure line after 790 000 units (the walk without a bound printed 13 840 kPa, 293.40 degC after
-// 1.5 million), supersaturated carbon dioxide took 940 000. With its acceleration the natural gas
-// reaches its speed of sound (the build before printed 13 817 kPa and 293.42 degC).
+// 1.5 million), supersaturated carbon dioxide took 940 000. Both carry the water they take in at
+// the inlet (the carbon dioxide's, which no gas holds at -40 degC, as drops): held at their typed
+// humidity at every state they printed 13817 kPa and 293.42 degC, 170.94 kPa and -41.01 degC. With
+// its acceleration the natural gas reaches its speed of sound (the build before printed 14 187 kPa
+// and 293.59 degC), and the carbon dioxide's drop takes it (170.91 kPa without).
 TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) {
     struct Case {
         sweep::SlowLineRun run;
@@ -261,7 +269,7 @@ TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) 
          nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
-         "187.01", "-41.20", 200'000},
+         "187.03", "-40.47", 200'000},
     };
     for (const Case& c : cases) {
         std::uint64_t work = 0;
@@ -313,7 +321,7 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1127.8");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1127.0");
     EXPECT_EQ(ReportValue(report, kOutletLabel), "394.58");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);

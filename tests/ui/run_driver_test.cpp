@@ -150,8 +150,9 @@ TEST_F(RunDriverTest, ThreeRunsStandNewestFirstWithEveryLineAsItWas) {
     const auto termoOutput = std::find(lines.begin() + 4, lines.begin() + termo, output);
     ASSERT_NE(termoOutput, lines.begin() + termo);
     EXPECT_EQ(*(termoOutput - 1), "");
-    // The liquid of the run before, of no density: no medium has that state.
-    EXPECT_EQ(*(termoOutput + 1), "INPUT ERROR!!!");
+    // The liquid of the run before, of no density: no medium has that state, and the reason says so.
+    EXPECT_EQ(*(termoOutput + 1), "the medium's tables and equations give no state at this pressure and temperature");
+    EXPECT_EQ(*(termoOutput + 2), "INPUT ERROR!!!");
     // Zero density: the head, the inputs as typed and the red error line, no output.
     EXPECT_EQ(lines[termo + 4], "__________________INPUT______________________");
     EXPECT_EQ(std::find(lines.begin() + termo, lines.begin() + termo + zero, output), lines.begin() + termo + zero);

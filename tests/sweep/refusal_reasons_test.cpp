@@ -1,0 +1,217 @@
+// Every check that refuses a Run says why: one duty per check, made from the started window on its
+// page, ends in its failure line under one red line that names the quantity and the limit it
+// broke, with its numbers, in the user's language. The builds before wrote the failure line alone
+// ("INPUT ERROR!!!", "NOTE! INPUT FALSE/FLOW TO BIG!") under the inputs as typed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "forms/rich_edit.h"
+#include "numerics/refusal.h"
+#include "reports/report_window.h"
+#include "state/report_state.h"
+#include "sweep/slow_line_runs.h"
+#include "sweep/window_driving.h"
+#include "texts/language_text.h"
+#include "texts/message_texts.h"
+#include "texts/refusal_texts.h"
+
+namespace tubalyx::sweep {
+namespace {
+
+struct Duty {
+    std::string steps;  // after the language, before "Runbutton"
+    RefusalReason reason;
+    std::string english;  // the reason's line
+    std::vector<SlowLineFitting> fittings = {};
+};
+
+// clang-format off
+const std::string kDpSolve = "Strypel LUF Differenstryck1 dkallmm=100 temp=20 tempmin=20 abstryckantal=100 abstryckmaxantal=1000 maxflowsort>tonh maxflowantal=9";
+const std::string kRestriction = " Dstorkallmm=25 maxflowantal=30 difftryckmaxantal=5";
+const std::string kBoreOfNoRestriction = "no bore smaller than the tube passes the flow at this drop";
+// A gas line in 100 m of DN 100 (k 0.05 mm), as the census of the page makes it: the medium, its
+// humidity's kind and value, degC, kPa and kg/h.
+std::string Census(const std::string& gas, const std::string& t, const std::string& p, const std::string& flow) {
+    return "Tryckf " + gas + " maxflowsort>kgh temp=" + t + " abstryckantal=" + p + " maxflowantal=" + flow +
+           " matstrack=100 Dstorkallmm=100 Dstorrahetmm=0.05";
+}
+const std::vector<SlowLineFitting> kValveOfNoNumber = {{1, "Ventilvalbartkv1", {{6, "abc"}, {3, "1"}}}};
+const Duty kDuties[] = {
+    // The device page: its inputs, the dp it solves for, the medium at the operating state.
+    {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", RefusalReason::DpAtOrAbovePressure,
+     "differential pressure (600.00 kPa) at or above the pressure before the device (500.00 kPa)"},
+    {kDpSolve, RefusalReason::DpAtOrAbovePressure,
+     "differential pressure (111.56 kPa) at or above the pressure before the device (100.00 kPa)"},
+    {"Strypel GAS qbgsort=2000", RefusalReason::NoViscosityUnit, "no unit reads the text \"2000\" in the viscosity box"},
+    {"Strypel GAS qbgsort=kPa", RefusalReason::NotAViscosityUnit, "the unit \"kPa\" in the viscosity box is no viscosity unit"},
+    {"Strypel abstrycksort=xyz", RefusalReason::NoPressureUnit, "no unit reads the text \"xyz\" in the pressure box"},
+    {"Strypel abstrycksort=m/s", RefusalReason::NotAPressureUnit, "the unit \"m/s\" in a pressure's box is no pressure unit"},
+    {"Strypel maxflowsort=kPa", RefusalReason::NotAFlowUnit, "the unit \"kPa\" in the flow's box is no flow unit"},
+    {"Strypel abstryckantal=0", RefusalReason::PressureNotAboveZero, "absolute pressure (0.0000 kPa) at or below 0"},
+    {"Strypel temp=-300", RefusalReason::TemperatureBelowAbsoluteZero, "temperature (-300.0 C) below absolute zero"},
+    {"Strypel tempmin=-274", RefusalReason::TemperatureBelowAbsoluteZero, "temperature (-274.0 C) below absolute zero"},
+    {"Strypel Dstorkallmm=0", RefusalReason::PipeDiameterNotAboveZero, "pipe diameter (0.0000 mm) at or below 0"},
+    {"Strypel Differenstryck1 dkallmm=-1", RefusalReason::BoreNotAboveZero, "bore diameter (-1.000 mm) at or below 0"},
+    {"Strypel maxflowantal=-3", RefusalReason::FlowBelowZero, "flow below 0"},
+    {"Strypel minflowantal=-1", RefusalReason::MinFlowBelowZero, "minimum flow below 0"},
+    {"Strypel abstryckantal=500 abstryckmaxantal=200", RefusalReason::PressureRangeReversed,
+     "lowest pressure of the range (500.00 kPa) above its highest (200.00 kPa)"},
+    {"Strypel maxflowantal=abc", RefusalReason::TextIsNoNumber, "the text \"abc\" is no number"},
+    {"Strypel Kortventuri1 abstrycksort>kPa abstryckantal=1e15 abstryckmaxantal=1e15", RefusalReason::OperatingRangeUnsettled,
+     "the search over the operating range does not settle"},
+    // The thermodynamics page.
+    {"Termodynamik GAS qbgsort=2000", RefusalReason::NoViscosityUnit, "no unit reads the text \"2000\" in the viscosity box"},
+    {"Termodynamik AR abstrycktext temp=20", RefusalReason::NoSaturatedState,
+     "no saturated state at this pressure or temperature: beyond the medium's triple or critical point"},
+    {"Termodynamik LUF relabsspecfukt=-5", RefusalReason::HumidityNoGasHolds, "a humidity no gas can hold"},
+    {"Termodynamik VAT temp=6070", RefusalReason::NoMediumState,
+     "the medium's tables and equations give no state at this pressure and temperature"},
+    {"Termodynamik GAS cpbg=185 cvbg=1850", RefusalReason::CpNotAboveCv, "cp of the gas (185.00) not above its cv (1850.0)"},
+    {"Termodynamik GAS krittempbg=0 molekylviktbg=0", RefusalReason::GasConstantsMissing,
+     "the gas needs its critical temperature and molar mass"},
+    {"Termodynamik IGAS Z1bg=0", RefusalReason::CompressibilityRatioZero, "the compressibility ratio Z1/Zn is 0"},
+    {"Termodynamik G ViktVolprocGrid@2,2=150", RefusalReason::CompositionShareOutside, "a share of the composition outside 0 to 100 %"},
+    // The valve and restriction-orifice page: nitrogen and oxygen liquid below atmospheric
+    // pressure, liquid hydrogen at 58 m/s in DN 50.
+    {"Ventiler1 Ventilkallmm=0", RefusalReason::ValveDiameterNotAboveZero, "valve diameter (0.0000 mm) at or below 0"},
+    {"Ventiler1 difftryckmaxantal=200", RefusalReason::OutletPressureNotBelowInlet,
+     "outlet pressure (200.00 kPa) at or below 0 or not below the inlet pressure (101.33 kPa)"},
+    {"Ventiler1 fl=1.5", RefusalReason::RecoveryFactorOutside, "pressure recovery factor FL (1.5000) outside 0 to 1"},
+    {"Ventiler1 LUF temp=150 maxflowantal=300", RefusalReason::PipeFlowAtSpeedOfSound,
+     "flow speed in the pipe (3180.6 m/s) at or above the gas's speed of sound (412.42 m/s)"},
+    {"RestrictionOrifice1 N2 abstrycktext abstrycktext temp=-200" + kRestriction, RefusalReason::NoBorePassesFlow, kBoreOfNoRestriction},
+    {"RestrictionOrifice1 O2 temp=-190 abstryckantal=80" + kRestriction, RefusalReason::NoBorePassesFlow, kBoreOfNoRestriction},
+    {"RestrictionOrifice1 H2 temp=-253 abstryckantal=500 Dstorkallmm=50 maxflowsort>ms1 maxflowantal=58 difftryckmaxantal=495",
+     RefusalReason::NoBorePassesFlow, kBoreOfNoRestriction},
+    // The line pages.
+    {"Tryckf N2 temp=-180 abstryckantal=587.0 Dstorkallmm=50 matstrack=100 maxflowantal=20", RefusalReason::LiquidAtVapourPressure,
+     "the liquid falls to its vapour pressure (467.81 kPa) at 99.87 m"},
+    {"Tryckf LUF maxflowsort>kgh temp=20 abstryckantal=600 matstrack=150 Dstorkallmm=50 Dstorrahetmm=0.05 maxflowantal=1875.3",
+     RefusalReason::LineChokes,
+     "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes 1821.4 kg/h, not 1821.6 kg/h"},
+    {"Tryckf VAT abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
+     "the pressure in the line falls to 0 before 500.00 m"},
+    {"Tryckf maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
+    {"Tryckf matstrack=-5", RefusalReason::LengthBelowZero, "length (-5.000 m) below 0"},
+    // The pressure behind a widening above the stagnation pressure of the flow into it
+    // (SectionAboveStagnation) came of a narrowed pipe's gas beyond its speed of sound: such a gas
+    // now chokes in that pipe, and no line is known to reach the check.
+    {Census("G Relfukt relabsspecfukt=100", "20", "5000", "300000"), RefusalReason::LineReachesSound,
+     "the gas reaches its speed of sound at 12.010 m", kConeExpansionTee},
+    {Census("G Relfukt relabsspecfukt=100", "362.5", "23750", "370000"), RefusalReason::NextStretchChokes,
+     "the flow chokes in the stretch after 20.000 m", kConeExpansionTee},
+    {Census("G", "-100", "10000", "3000"), RefusalReason::WalkUnsettled, "the walk does not settle within its bound"},
+    {Census("G Relfukt relabsspecfukt=100", "-150", "5000", "300000"), RefusalReason::SectionImpassable,
+     "the flow cannot pass a change of section", kConeExpansionTee},
+    {Census("G Relfukt relabsspecfukt=100", "-150", "5000", "370000"), RefusalReason::SectionStateUnsettled,
+     "the state behind a change of section does not settle", kConeExpansionTee},
+    {"Tryckf abstryckantal=500 maxflowantal=3 matstrack=100", RefusalReason::ValveCellNoNumber,
+     "a valve's cell in the fittings' grid holds \"abc\", no number", kValveOfNoNumber},
+    {"flow LUF temp=800 abstryckantal=1000 maxflowantal=300", RefusalReason::LineAtSpeedOfSound,
+     "flow speed in the line (819.56 m/s) reaches the gas's speed of sound (657.69 m/s)"},
+};
+// clang-format on
+
+constexpr char kLanguages[] = {'E', 'D', 'S'};
+const char* LanguageItem(char language) {
+    return language == 'E' ? "English" : language == 'D' ? "Deutsch" : "Svenska";
+}
+
+std::string RegexOf(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+// The figures an English reason line gives, read against its text: what stands where the text
+// has "{1}" to "{3}".
+std::vector<std::string> FiguresOf(const std::string& line, const std::string& text) {
+    std::string pattern = RegexOf(text);
+    std::vector<int> order;
+    for (std::size_t at = 0; (at = pattern.find("\\{", at)) != std::string::npos;) {
+        order.push_back(pattern[at + 2] - '1');
+        pattern.replace(at, 5, "(.+)");
+    }
+    std::smatch m;
+    std::vector<std::string> figures(order.size());
+    if (!std::regex_match(line, m, std::regex(pattern))) return {};
+    for (std::size_t i = 0; i < order.size(); ++i) figures[order[i]] = m[i + 1];
+    return figures;
+}
+
+std::string Filled(std::string text, const std::vector<std::string>& figures) {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i + 1) + "}";
+        if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), figures[i]);
+    }
+    return text;
+}
+
+bool FailureLine(const std::string& line, char language) {
+    for (const LangText& text : {message_text::InputError, message_text::FlowTooBig})
+        if (line == TextOf(text, language)) return true;
+    return false;
+}
+
+std::vector<std::string> RunOf(const Duty& d, char language) {
+    Start();
+    Steps(std::string(LanguageItem(language)) + " " + d.steps);
+    EXPECT_TRUE(PlaceFittings(d.fittings)) << d.steps;
+    Click("Runbutton");
+    return NewestReport();
+}
+
+class RefusalReasons : public ::testing::Test {
+protected:
+    void TearDown() override { Start(); }
+};
+
+TEST_F(RefusalReasons, EveryCheckWritesItsReasonInRedAboveTheFailureLineInEachLanguage) {
+    for (const Duty& d : kDuties) {
+        const LangText* text = refusal_text::RefusalText(d.reason);
+        ASSERT_NE(text, nullptr) << d.steps;
+        const std::vector<std::string> figures = FiguresOf(d.english, text->en);
+        for (const char language : kLanguages) {
+            const std::vector<std::string> report = RunOf(d, language);
+            ASSERT_GE(report.size(), 2u) << d.steps;
+            const std::size_t reason = report.size() - 2;
+            EXPECT_TRUE(FailureLine(report.back(), language)) << language << " " << d.steps << ": " << report.back();
+            const std::string expected = language == 'E' ? d.english : Filled(TextOf(*text, language), figures);
+            EXPECT_EQ(report[reason], expected) << language << " " << d.steps;
+            const TRichEdit& newest = Form1().RichEdit4;
+            EXPECT_EQ(ReportAttributesAt(newest, LineStartPosition(newest, static_cast<int>(reason))).Color, clRed)
+                << language << " " << d.steps;
+        }
+    }
+}
+
+// A refused Run stands first in the window, the reports before it below it as they were: a
+// refusal of the device page's inputs, of a walk and of the restriction orifice's bore search.
+TEST_F(RefusalReasons, TheReportsBeforeARefusedRunStay) {
+    for (const RefusalReason reason :
+         {RefusalReason::DpAtOrAbovePressure, RefusalReason::LiquidAtVapourPressure, RefusalReason::NoBorePassesFlow}) {
+        const Duty& d = *std::find_if(std::begin(kDuties), std::end(kDuties),
+                                      [&](const Duty& duty) { return duty.reason == reason; });
+        Start();
+        Steps("English Strypel VAT Runbutton");
+        std::vector<std::string> earlier;
+        for (int i = 0; i < Form1().RichEdit1.LineCount(); ++i) earlier.push_back(Form1().RichEdit1.Line(i));
+        ASSERT_FALSE(FailureLine(earlier.back(), 'E')) << d.steps;
+        Steps(d.steps);
+        ASSERT_TRUE(PlaceFittings(d.fittings)) << d.steps;
+        Click("Runbutton");
+        ASSERT_EQ(NewestReport()[NewestReport().size() - 2], d.english);
+        std::vector<std::string> below;
+        for (int i = NewestReportLineCount + 1; i < Form1().RichEdit1.LineCount(); ++i)
+            below.push_back(Form1().RichEdit1.Line(i));
+        EXPECT_EQ(Form1().RichEdit1.Line(NewestReportLineCount), "") << d.steps;
+        EXPECT_EQ(below, earlier) << d.steps;
+    }
+}
+
+}  // namespace
+}  // namespace tubalyx::sweep
