@@ -2,15 +2,19 @@
 // the menus, type the duty into the questionnaire, press "Run", and read the headline number
 // from the report widget. Each number is checked against a published value or a formula worked
 // in the test, never against the program's own output.
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -495,6 +499,71 @@ TEST_F(Calculation, ASavedFileTakesTheExtensionOfTheChosenFilter) {
         EXPECT_EQ(written.read(4) == "%PDF", QString(save.written).endsWith(".pdf"));
         if (save.item == f.Sparaberkningsdatasom1) {
             EXPECT_TRUE(Window().windowTitle().endsWith(save.written));
+        }
+    }
+}
+
+// A name typed into the load dialog without its extension finds the file as the save dialog
+// wrote it: "ngas40" opens "ngas40.tbx", also beside a file "ngas40", the Open button lit as the
+// name is typed. Under the filter for any file the name is taken as typed, and a name no file
+// bears leaves the button grey and the data in hand.
+TEST_F(Calculation, TheLoadDialogFindsANameTypedWithoutItsExtension) {
+    TForm1& f = Form1();
+    ChooseMenu({f.Termosnabb});
+    ChooseMedium(f.VAT);
+    QTemporaryDir dir;
+    const auto saveAs = [&](const char* temperature) {
+        TypeInto(f.temp, Typed(temperature));
+        AnswerNextDialog([&](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr) << "the file dialog has no name field";
+            name->setText(dir.filePath("ngas40"));
+            dialog.accept();
+        });
+        ChooseMenu({f.Meny1, f.Sparaberkningsdatasom1});
+    };
+    // Beside the data of 80 C, those of 50 C under the bare name.
+    saveAs("50");
+    ASSERT_TRUE(QFile::rename(dir.filePath("ngas40.tbx"), dir.filePath("ngas40")));
+    saveAs("80");
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).join(" ").toStdString(), "ngas40 ngas40.tbx");
+    const struct Load {
+        const char* filter;  // nullptr: the dialog's first
+        const char* typed;
+        const char* temperature;  // nullptr: no file opens
+        const char* file;
+    } loads[] = {{nullptr, "ngas40", "80", "ngas40.tbx"},
+                 {nullptr, "ngas40.tbx", "80", "ngas40.tbx"},
+                 {"* (*)", "ngas40", "50", "ngas40"},
+                 {nullptr, "ngas4", nullptr, nullptr}};
+    for (const Load& load : loads) {
+        SCOPED_TRACE(std::string(load.filter ? load.filter : "Tubalyx (*.tbx)") + " " + load.typed);
+        TypeInto(f.temp, Typed("20"));
+        bool lit = false, open = true;
+        AnswerNextDialog([&](QDialog& dialog) {
+            // The dialog shows the files of another filter once its events have run.
+            if (load.filter) static_cast<QFileDialog&>(dialog).selectNameFilter(load.filter);
+            QApplication::processEvents();
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_TRUE(name && buttons && buttons->button(QDialogButtonBox::Open))
+                << "the file dialog has no name field";
+            // A desktop gives the keyboard to the dialog it shows; the offscreen platform does not.
+            QApplication::setActiveWindow(&dialog);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, load.typed);
+            lit = buttons->button(QDialogButtonBox::Open)->isEnabled();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+            open = dialog.isVisible();
+            if (open) dialog.reject();
+        });
+        ChooseMenu({f.Meny1, f.Laddaberkningsdata1});
+        EXPECT_EQ(lit, load.file != nullptr);
+        EXPECT_EQ(open, load.file == nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(f.temp))->text(), Typed(load.temperature ? load.temperature : "20"));
+        if (load.file) {
+            EXPECT_TRUE(Window().windowTitle().endsWith(load.file)) << Window().windowTitle().toStdString();
         }
     }
 }
