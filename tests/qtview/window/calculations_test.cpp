@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,6 +330,50 @@ TEST_F(Calculation, TheUncertaintyBudgetOfOneSource) {
         SCOPED_TRACE("column " + std::to_string(col));
         EXPECT_NEAR(std::stod(CellShown(f.Felsimulgrid, col, 0)), 10.0 * (col - 1), 1e-9);
         EXPECT_NEAR(std::stod(CellShown(f.Felsimulgrid, col, totalRow)), expected, 0.011);
+    }
+}
+
+// Every text of the uncertainty budget stands whole in its cell, in each language: the captions
+// with their row numbers, and the numbers, negative contributions (a density error of -1 %) and
+// totals of thousands of per cent (a dp transmitter's 50 % of its span at 1 % of the flow) among them.
+TEST_F(Calculation, EveryCellOfTheUncertaintyBudgetHoldsItsText) {
+    TForm1& f = Form1();
+    SizeAnOrificeForWater("5");
+    ChooseMenu({f.Oskerhet1});
+    TypeIntoCell(f.Felsimulgrid, 1, 3, "50", Qt::Key_Return);
+    TypeIntoCell(f.Felsimulgrid, 1, 13, "-1", Qt::Key_Return);
+    TypeIntoCell(f.Felsimulgrid, 2, 0, "1", Qt::Key_Return);
+    for (const TMenuItem* language : {f.English, f.Deutsch, f.Svenska}) {
+        SCOPED_TRACE(language->Name());
+        ChooseMenu({f.Meny1, language});
+        ChooseMenu({f.Oskerhet1});
+        Click(f.Felsimulrubrik);
+        const QTableWidget& table = Table(f.Felsimulgrid);
+        // An item view draws a cell's text inside a margin on either side, the grid line aside.
+        const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        const int line = table.showGrid() ? 1 : 0;
+        bool negative = false, thousands = false;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.isRowHidden(row)) continue;
+            for (int col = 0; col < table.columnCount(); ++col) {
+                const QTableWidgetItem* item = table.item(row, col);
+                const QString text = item ? item->text() : QString();
+                const int room = table.columnWidth(col) - line - 2 * margin;
+                EXPECT_LE(table.fontMetrics().horizontalAdvance(text), room)
+                    << "row " << row << " column " << col << " \"" << text.toStdString() << "\"";
+                if (col < 2) continue;
+                negative = negative || text.startsWith('-');
+                std::string number = text.toStdString();
+                thousands = thousands || std::fabs(StrToFloatAnySep(number)) >= 1000;
+            }
+        }
+        EXPECT_TRUE(negative && thousands) << "the budget shows no negative number or none of thousands";
+        // The captions, then the numbers at the grid's right end.
+        for (const int x : {0, table.width()}) {
+            const QPoint at = table.mapTo(Page().widget(), QPoint(x, 0));
+            Page().ensureVisible(at.x(), at.y(), 0, 0);
+            Screenshot(("uncertainty_budget_" + language->Name() + (x ? "_numbers" : "_captions")).c_str());
+        }
     }
 }
 
