@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -587,9 +588,14 @@ TEST_F(Calculation, TheLoadDialogFindsANameTypedWithoutItsExtension) {
         TypeInto(f.temp, Typed("20"));
         bool lit = false, open = true;
         AnswerNextDialog([&](QDialog& dialog) {
-            // The dialog shows the files of another filter once its events have run.
-            if (load.filter) static_cast<QFileDialog&>(dialog).selectNameFilter(load.filter);
-            QApplication::processEvents();
+            if (load.filter) {
+                static_cast<QFileDialog&>(dialog).selectNameFilter(load.filter);
+                // The dialog's file model takes another filter's files in on its own time.
+                auto* model = dialog.findChild<QFileSystemModel*>();
+                ASSERT_NE(model, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(dir.filePath("ngas40")).isValid(); }, 30000))
+                    << "the dialog never shows the file of the filter chosen";
+            }
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
             ASSERT_TRUE(name && buttons && buttons->button(QDialogButtonBox::Open))
