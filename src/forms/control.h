@@ -57,6 +57,9 @@ struct TFont {
 
 // Width of one character of the bold fixed-pitch form font of the given size.
 inline int CharWidth(int fontSize) { return fontSize * 17 / 20; }
+// The room a character of that font may take on the screen: CharWidth rounds down, and the
+// screen's font is up to a pixel a letter wider.
+inline int CharRoom(int fontSize) { return CharWidth(fontSize) + 1; }
 
 // Thickness in pixels of a control's scroll bar.
 inline constexpr int kScrollBarSize = 17;

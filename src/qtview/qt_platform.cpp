@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -52,11 +53,47 @@ public:
     }
 };
 
+// An open dialog that finds a name typed without an extension as the save dialog writes it: with
+// the chosen filter's extension, where a file bears it so. A folder's name still opens the folder.
+class OpenFileDialog : public QFileDialog {
+public:
+    OpenFileDialog(const QString& name, const QString& filter) : QFileDialog(nullptr, QString(), name, filter) {
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setFileMode(QFileDialog::ExistingFile);
+        // The dialog judges its Open button on each change of the name, and a user's edit is
+        // announced before the change: the extension is in place when the button is judged.
+        if (QLineEdit* edit = NameEdit())
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this](const QString& typed) { setDefaultSuffix(ExtensionFound(typed)); });
+    }
+    void accept() override {
+        setDefaultSuffix(QString());
+        if (QLineEdit* edit = NameEdit()) {
+            const QString extension = ExtensionFound(edit->text());
+            if (!extension.isEmpty()) edit->setText(edit->text() + '.' + extension);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // The name field of Qt's own dialog; a platform dialog has none and finds names its own way.
+    QLineEdit* NameEdit() const { return findChild<QLineEdit*>("fileNameEdit"); }
+    // The extension that makes the typed name one of a file, or none.
+    QString ExtensionFound(const QString& typed) const {
+        const QString extension = FilterExtension(selectedNameFilter());
+        const QFileInfo file(directory(), typed);
+        if (typed.isEmpty() || extension.isEmpty() || file.isDir() || !file.suffix().isEmpty()) return QString();
+        return QFileInfo(file.filePath() + '.' + extension).isFile() ? extension : QString();
+    }
+};
+
 bool RunDialog(TCommonDialog& dialog) {
     switch (dialog.Kind()) {
         case TDialogKind::Open: {
             auto& d = static_cast<TOpenDialog&>(dialog);
-            const QString name = QFileDialog::getOpenFileName(nullptr, QString(), Q(d.FileName), Q(d.Filter));
+            OpenFileDialog open(Q(d.FileName), Q(d.Filter));
+            if (open.exec() != QDialog::Accepted || open.selectedFiles().isEmpty()) return false;
+            const QString name = open.selectedFiles().constFirst();
             if (name.isEmpty()) return false;
             d.FileName = S(name);
             return true;

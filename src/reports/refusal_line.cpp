@@ -4,6 +4,7 @@
 
 #include "numerics/report_format.h"
 #include "numerics/text_utils.h"
+#include "reports/report_block.h"
 #include "reports/report_window.h"
 #include "texts/language_text.h"
 #include "texts/refusal_texts.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kKiloPerUnit = 0.001;
 // A typed text is echoed up to this many characters.
 constexpr int kLongestEcho = 40;
+// The characters of a report line the window shows whole at the report's size.
+constexpr int kWholeLineChars = 63;
 
 std::string Number(double value) {
     const std::string text = FormatFixed(value, kReportDigits);
@@ -49,7 +52,15 @@ std::string RefusalLineText(const Refusal& refusal) {
 }
 
 void WriteRefusalLine(const Refusal& refusal) {
-    if (refusal.reason != RefusalReason::None) AppendRedLine(RefusalLineText(refusal));
+    if (refusal.reason == RefusalReason::None) return;
+    // A reason with its figures runs longer than a report line: it is written smaller, so that
+    // the window shows it whole, as a line of 63 characters at the report's size.
+    const std::string text = RefusalLineText(refusal);
+    ReportBlock block;
+    LineFormat format = RedLine();
+    if (Utf8Length(text) > kWholeLineChars) format.size = SizeWithin63(block.StartSize(), text);
+    block.Add(text, format);
+    block.Flush();
 }
 
 }  // namespace tubalyx

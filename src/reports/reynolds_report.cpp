@@ -19,7 +19,6 @@
 #include "state/geometry.h"
 #include "state/keywords.h"
 #include "state/medium.h"
-#include "state/property_labels.h"
 #include "state/selections.h"
 #include "state/valve_state.h"
 #include "texts/language_text.h"
@@ -64,20 +63,6 @@ bool GasChokes(double speed, double p, const LineMediumProperties& m) {
 }
 
 bool IsValve() { return CalcFunction == kFunctionValve && ValveSubtype == kSubtypeValve; }
-
-// While one lives, the range notes the states evaluated write into the property labels are put
-// back as they were: the throat's and the vena contracta's states are not the one the property
-// block prints after them.
-class PropertyLabelsPutBack {
-public:
-    PropertyLabelsPutBack() : labels_(LivePropertyLabelTexts()) {}
-    ~PropertyLabelsPutBack() { RestoreLivePropertyLabels(labels_); }
-    PropertyLabelsPutBack(const PropertyLabelsPutBack&) = delete;
-    PropertyLabelsPutBack& operator=(const PropertyLabelsPutBack&) = delete;
-
-private:
-    PropertyLabelTexts labels_;
-};
 
 const char* ValveInletLabel() { return Pick(report_text::ValveInletSpeedLabel); }
 const char* ThroatLabel() { return Pick(report_text::ThroatSpeedLabel); }
@@ -216,7 +201,6 @@ void WriteFlowSpeedLines(double massFlow, double density, double pipeDiameter) {
     WritePipeSpeed(massFlow, density, pipeDiameter);
     if (!IsBigReport(ReportWriterWindow().litenstor.Caption())) return;
     if (CalcFunction != kFunctionPrimaryDevice && CalcFunction != kFunctionValve) return;
-    const PropertyLabelsPutBack labels;
     const SaturatedVapourAtItsPressure throatStates;
 
     const bool volume = DeviceCode == kDeviceVolumeMeter;

@@ -19,6 +19,7 @@
 #include "ui/form1_menus.h"
 #include "ui/hide_input_controls.h"
 #include "ui/page_manager.h"
+#include "ui/questionnaire.h"
 #include "ui/unit_grid.h"
 
 namespace tubalyx {
@@ -102,6 +103,7 @@ void ChooseMaterial(TForm1& f, const TMenuItem& item, const std::string& code) {
     TLabel& label = device ? f.mtrlfl : f.mtrlror;
     const std::string& caption = label.Caption();
     label.SetCaption(caption.substr(0, caption.find('=')) + "=" + item.Caption());
+    FitMaterialCaption(label);
     (device ? MaterialCode1 : MaterialCode2) = code;
     if (code == kMaterialOther) return;
     double a1 = 0.0, a2 = 0.0;

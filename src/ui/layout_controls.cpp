@@ -90,14 +90,6 @@ void LayoutCompositionGrid(TStringGrid& grid) {
     grid.SetCell(3, 1, "0 C,101325 PaA");
 }
 
-void LayoutUncertaintyGrid(TStringGrid& grid) {
-    const int w = CharWidth(grid.Font().Size), g = grid.GridLineWidth();
-    grid.SetDefaultColWidth(5 * w);
-    grid.SetColWidth(0, 40 * w);
-    grid.SetColWidth(1, 9 * w);
-    grid.SetClientWidth(grid.ColWidth(0) + grid.ColWidth(1) + 11 * grid.DefaultColWidth() + 12 * g);
-}
-
 void LayoutSpringGrid(TStringGrid& grid) {
     const int w = CharWidth(grid.Font().Size), g = grid.GridLineWidth();
     // Hidden rows (height 0) stay hidden.
@@ -214,8 +206,7 @@ void LayoutControls() {
     LayoutResistanceGrid(f.Motstandgrid);
     LayoutCompositionGrid(f.ViktVolprocGrid);
     LayoutCompositionGrid(f.ViktVolprocgridfukt);
-    LayoutUncertaintyGrid(f.Felsimulgrid);
-    ShowUncertaintyTable();
+    ShowUncertaintyTable();  // its columns fitted to their texts
     LayoutSpringGrid(f.Fjrreffektosak);
     LayoutCompensationGrid(f.PTKompgrid);
 

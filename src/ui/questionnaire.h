@@ -14,6 +14,7 @@
 namespace tubalyx {
 
 class TControl;
+class TLabel;
 
 // ---- line builders ----
 // Differential pressure (for valves: the outlet pressure).
@@ -53,6 +54,9 @@ void BuildValvePage(char kind, int& layoutTop);
 void BuildFittingsBlock(char kind, int& layoutTop);
 // The ranges and weights of the optimal design ("OK").
 void BuildOptimalDesignBlock(char kind, int& layoutTop);
+// A material label in the form's font, or in a smaller one where its caption would run past
+// the page's right edge.
+void FitMaterialCaption(TLabel& material);
 
 // The controls the last page build gave a tab order, in that order: the keyboard's way
 // through the questionnaire. A group box stands for the edits it holds.

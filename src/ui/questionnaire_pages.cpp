@@ -48,6 +48,7 @@ struct MaterialLine {
 
 void PlaceMaterialLine(char kind, int& top, const MaterialLine& m, int labelDrop, bool blankAfter) {
     TForm1& f = Form1();
+    FitMaterialCaption(m.material);
     m.material.SetTop(top + labelDrop);
     if (f.HorzScrollBar().Position == 0) m.material.SetLeft(InputPanelTop);
     m.material.SetVisible(true);
@@ -191,6 +192,17 @@ void PlaceUncertaintyPage() {
 }
 
 }  // namespace
+
+// A long material label (a German caption before a steel's material numbers) would run past the
+// page's right edge, where the page cuts it.
+void FitMaterialCaption(TLabel& material) {
+    TForm1& f = Form1();
+    TFont font = f.Font();
+    const int room = f.ClientWidth() - kScrollBarSize - InputPanelTop;
+    const int characters = Utf8Length(material.Caption());
+    while (font.Size > 1 && characters * CharRoom(font.Size) > room) --font.Size;
+    material.SetFont(font);
+}
 
 void BuildThroatDevicePage(char kind, int& layoutTop) {
     TForm1& f = Form1();

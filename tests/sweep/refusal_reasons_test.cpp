@@ -12,6 +12,7 @@
 
 #include "forms/rich_edit.h"
 #include "numerics/refusal.h"
+#include "numerics/text_utils.h"
 #include "reports/report_window.h"
 #include "state/report_state.h"
 #include "sweep/slow_line_runs.h"
@@ -183,8 +184,13 @@ TEST_F(RefusalReasons, EveryCheckWritesItsReasonInRedAboveTheFailureLineInEachLa
             const std::string expected = language == 'E' ? d.english : Filled(TextOf(*text, language), figures);
             EXPECT_EQ(report[reason], expected) << language << " " << d.steps;
             const TRichEdit& newest = Form1().RichEdit4;
-            EXPECT_EQ(ReportAttributesAt(newest, LineStartPosition(newest, static_cast<int>(reason))).Color, clRed)
-                << language << " " << d.steps;
+            const TTextAttributes line =
+                ReportAttributesAt(newest, LineStartPosition(newest, static_cast<int>(reason)));
+            EXPECT_EQ(line.Color, clRed) << language << " " << d.steps;
+            // Shown whole: no wider than 63 characters at the failure line's size.
+            const int failureSize =
+                ReportAttributesAt(newest, LineStartPosition(newest, static_cast<int>(reason) + 1)).Size;
+            EXPECT_LE(line.Size * Utf8Length(report[reason]), 63 * failureSize) << language << " " << d.steps;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -67,12 +68,14 @@ TEST(FlowGraphs, AnOrificeGraphHoldsItsCurves) {
     const bool variants = RelativeChangeExceeds();
     std::map<TColor, CurveOps> curves = Curves();
     // Red: the root flow at every point, from the lower left corner to full scale at the
-    // maximum dp, half the flow at a quarter of it.
+    // maximum dp, half the flow at a quarter of it; the scale is the larger root flow where the
+    // variants are shown.
     const CurveOps& red = curves[clRed];
     ASSERT_EQ(red.lines, kFlowGraphPoints);
     EXPECT_EQ(red.moves, 1);
     EXPECT_EQ(red.drawn[49].X, 2500 * w / 10000);
-    EXPECT_NEAR(red.drawn[49].Y, h - 0.5 * h, 1.0);
+    const double scale = variants ? std::max(RootFlowNormal, RootFlowMax) : RootFlowMax;
+    EXPECT_EQ(red.drawn[49].Y, h - std::lround(0.5 * RootFlowMax / scale * h));
     EXPECT_EQ(red.drawn.back().X, w);
     if (!(RootFlowNormal > RootFlowMax && variants)) {
         EXPECT_EQ(red.drawn.back().Y, 0);

@@ -89,7 +89,7 @@ TEST(LayoutControls, EveryFontOfTheTableTruncatesItsDivision) {
     // A grid of 17 points has w = 14 (14.45) and rows of 23 + 3 pixels.
     EXPECT_EQ(f.ViktVolprocGrid.DefaultColWidth(), 140);
     EXPECT_EQ(f.ViktVolprocGrid.DefaultRowHeight(), 26);
-    EXPECT_EQ(f.Felsimulgrid.ColWidth(1), 126);
+    EXPECT_EQ(f.Felsimulgrid.ColWidth(1), 9 * 15);    // nine characters of w + 1
     EXPECT_EQ(f.Motstandgrid.DefaultColWidth(), 48);  // 19 * 3 * 17 div 20 = 48.45
     // The scroll range keeps F * 3 * screen width before the division by the base font size.
     EXPECT_EQ(f.HorzScrollBar().Range, 19 * 3 * 1600 / 20);
@@ -116,12 +116,14 @@ TEST(LayoutControls, GridSizesFollowTheirFonts) {
     EXPECT_EQ(m.ColWidth(3), 54);
     EXPECT_EQ(m.ColCount(), 51);
     EXPECT_EQ(m.Height(), 31 * 6 + 1 + 5);
-    // Uncertainty grid: 40, 9 and 5 characters of 15 pixels.
+    // Uncertainty grid: the captions' 48 characters and one more, 9 for the inputs and 5 for the
+    // points before a run, each of w + 1 = 16 pixels.
     const TStringGrid& u = f.Felsimulgrid;
-    EXPECT_EQ(u.ColWidth(0), 600);
-    EXPECT_EQ(u.ColWidth(1), 135);
-    EXPECT_EQ(u.DefaultColWidth(), 75);
-    EXPECT_EQ(u.ClientWidth(), 600 + 135 + 11 * 75 + 12);
+    EXPECT_EQ(u.ColWidth(0), 49 * 16);
+    EXPECT_EQ(u.ColWidth(1), 9 * 16);
+    EXPECT_EQ(u.ColWidth(2), 5 * 16);
+    EXPECT_EQ(u.ColWidth(12), 5 * 16);
+    EXPECT_EQ(u.ClientWidth(), 49 * 16 + 9 * 16 + 11 * 5 * 16 + 12);
     // Compensation grid of 11 x 11 cells.
     const TStringGrid& p = f.PTKompgrid;
     EXPECT_EQ(p.ColWidth(0), 301);
@@ -180,7 +182,7 @@ TEST(LayoutControls, BiggerFontGrowsEverythingInProportion) {
     LaidOut(30);
     EXPECT_EQ(f.ViktVolprocGrid.DefaultColWidth(), 220);
     EXPECT_EQ(f.ViktVolprocGrid.DefaultRowHeight(), 39);
-    EXPECT_EQ(f.Felsimulgrid.ClientWidth(), 880 + 198 + 11 * 110 + 12);
+    EXPECT_EQ(f.Felsimulgrid.ClientWidth(), (49 + 9 + 11 * 5) * 23 + 12);
     EXPECT_EQ(f.Motstandgrid.DefaultColWidth(), 76);  // 30 * 3 * 17 div 20 = 76.5
     EXPECT_EQ(f.Motstandgrid.ColWidth(3), 28 * 3);
     EXPECT_EQ(f.RichEdit1.Width(), 3000);

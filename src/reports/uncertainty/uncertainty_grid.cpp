@@ -1,5 +1,6 @@
 #include "reports/uncertainty/uncertainty_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,9 @@ constexpr int kLastCompositionRow = kOtherErrorsFirstRow + kNaturalGasShift - 1;
 constexpr int kLastNaturalGasRow = kHumidityUncertaintyRow + kNaturalGasShift;
 constexpr int kLastOrderedRow = 16;
 constexpr int kLastSortedRow = 19;
+// The fewest characters the input column and the point columns show, however short their texts.
+constexpr int kInputColumnCharacters = 9;
+constexpr int kPointColumnCharacters = 5;
 
 const LangText& Based(const caps::BasedCaption& c) {
     return UncertaintyPercentBase == kPercentOfMaxFlow ? c.ofMax : c.ofActual;
@@ -96,6 +100,27 @@ void WriteRangeCaptions(TStringGrid& g) {
     g.SetCell(0, row++, ByLanguage(Based(caps::OtherUncertainties)));
     g.SetCell(0, row++, ByLanguage(Based(caps::Total)));
     g.SetCell(0, row, ByLanguage(Based(NaturalGas() ? caps::EnergyFlowTotal : caps::DryGasTotal)));
+}
+
+// The columns as wide as their longest text and a character more, whose room keeps a cell's text
+// off its neighbour's; the flow points and the mean share one width. The grid is as wide as its
+// columns.
+void FitColumns(TStringGrid& g) {
+    const int room = CharRoom(g.Font().Size);
+    const auto widthFor = [&](int firstCol, int lastCol, int fewest) {
+        int characters = fewest;
+        for (int row = 0; row < g.RowCount(); ++row)
+            for (int col = firstCol; col <= lastCol; ++col)
+                characters = std::max(characters, Utf8Length(g.Cell(col, row)) + 1);
+        return characters * room;
+    };
+    g.SetColWidth(0, widthFor(0, 0, 0));
+    g.SetColWidth(1, widthFor(1, 1, kInputColumnCharacters));
+    const int points = widthFor(kUncertaintyFirstPointColumn, kUncertaintyMeanColumn, kPointColumnCharacters);
+    for (int col = kUncertaintyFirstPointColumn; col <= kUncertaintyMeanColumn; ++col) g.SetColWidth(col, points);
+    int width = 0;
+    for (int col = 0; col < g.ColCount(); ++col) width += g.ColWidth(col);
+    g.SetClientWidth(width + (g.ColCount() - 1) * g.GridLineWidth());
 }
 
 void ExchangeRows(TStringGrid& g, int a, int b, bool blankForEmpty) {
@@ -183,6 +208,7 @@ void FillUncertaintyGridRows() {
         height += g.RowHeight(row) + g.GridLineWidth();
     }
     g.SetClientHeight(height);
+    FitColumns(g);
 }
 
 void ShowUncertaintyTable() { FillUncertaintyGridRows(); }

@@ -33,7 +33,8 @@ bool CellNumber(std::string& text, double& value);
 double TypedStandardUncertainty();
 
 // Captions of the current language, device, medium, transmitter count and percent base,
-// the hidden rows (height 0) and the grid's height fitted to its visible rows.
+// the hidden rows (height 0), the grid's height fitted to its visible rows and its columns to
+// their texts.
 void FillUncertaintyGridRows();
 // The layout's and the page's entry to the grid's rows.
 void ShowUncertaintyTable();

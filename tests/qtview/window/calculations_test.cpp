@@ -2,15 +2,22 @@
 // the menus, type the duty into the questionnaire, press "Run", and read the headline number
 // from the report widget. Each number is checked against a published value or a formula worked
 // in the test, never against the program's own output.
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QString>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -327,6 +334,50 @@ TEST_F(Calculation, TheUncertaintyBudgetOfOneSource) {
     }
 }
 
+// Every text of the uncertainty budget stands whole in its cell, in each language: the captions
+// with their row numbers, and the numbers, negative contributions (a density error of -1 %) and
+// totals of thousands of per cent (a dp transmitter's 50 % of its span at 1 % of the flow) among them.
+TEST_F(Calculation, EveryCellOfTheUncertaintyBudgetHoldsItsText) {
+    TForm1& f = Form1();
+    SizeAnOrificeForWater("5");
+    ChooseMenu({f.Oskerhet1});
+    TypeIntoCell(f.Felsimulgrid, 1, 3, "50", Qt::Key_Return);
+    TypeIntoCell(f.Felsimulgrid, 1, 13, "-1", Qt::Key_Return);
+    TypeIntoCell(f.Felsimulgrid, 2, 0, "1", Qt::Key_Return);
+    for (const TMenuItem* language : {f.English, f.Deutsch, f.Svenska}) {
+        SCOPED_TRACE(language->Name());
+        ChooseMenu({f.Meny1, language});
+        ChooseMenu({f.Oskerhet1});
+        Click(f.Felsimulrubrik);
+        const QTableWidget& table = Table(f.Felsimulgrid);
+        // An item view draws a cell's text inside a margin on either side, the grid line aside.
+        const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        const int line = table.showGrid() ? 1 : 0;
+        bool negative = false, thousands = false;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.isRowHidden(row)) continue;
+            for (int col = 0; col < table.columnCount(); ++col) {
+                const QTableWidgetItem* item = table.item(row, col);
+                const QString text = item ? item->text() : QString();
+                const int room = table.columnWidth(col) - line - 2 * margin;
+                EXPECT_LE(table.fontMetrics().horizontalAdvance(text), room)
+                    << "row " << row << " column " << col << " \"" << text.toStdString() << "\"";
+                if (col < 2) continue;
+                negative = negative || text.startsWith('-');
+                std::string number = text.toStdString();
+                thousands = thousands || std::fabs(StrToFloatAnySep(number)) >= 1000;
+            }
+        }
+        EXPECT_TRUE(negative && thousands) << "the budget shows no negative number or none of thousands";
+        // The captions, then the numbers at the grid's right end.
+        for (const int x : {0, table.width()}) {
+            const QPoint at = table.mapTo(Page().widget(), QPoint(x, 0));
+            Page().ensureVisible(at.x(), at.y(), 0, 0);
+            Screenshot(("uncertainty_budget_" + language->Name() + (x ? "_numbers" : "_captions")).c_str());
+        }
+    }
+}
+
 // The report printed to a PDF file through the print dialog holds the report's numbers.
 TEST_F(Calculation, TheReportPrintedToAPdf) {
     if (std::system("command -v pdftotext > /dev/null") != 0) GTEST_SKIP() << "no pdftotext to read the PDF back";
@@ -495,6 +546,76 @@ TEST_F(Calculation, ASavedFileTakesTheExtensionOfTheChosenFilter) {
         EXPECT_EQ(written.read(4) == "%PDF", QString(save.written).endsWith(".pdf"));
         if (save.item == f.Sparaberkningsdatasom1) {
             EXPECT_TRUE(Window().windowTitle().endsWith(save.written));
+        }
+    }
+}
+
+// A name typed into the load dialog without its extension finds the file as the save dialog
+// wrote it: "ngas40" opens "ngas40.tbx", also beside a file "ngas40", the Open button lit as the
+// name is typed. Under the filter for any file the name is taken as typed, and a name no file
+// bears leaves the button grey and the data in hand.
+TEST_F(Calculation, TheLoadDialogFindsANameTypedWithoutItsExtension) {
+    TForm1& f = Form1();
+    ChooseMenu({f.Termosnabb});
+    ChooseMedium(f.VAT);
+    QTemporaryDir dir;
+    const auto saveAs = [&](const char* temperature) {
+        TypeInto(f.temp, Typed(temperature));
+        AnswerNextDialog([&](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr) << "the file dialog has no name field";
+            name->setText(dir.filePath("ngas40"));
+            dialog.accept();
+        });
+        ChooseMenu({f.Meny1, f.Sparaberkningsdatasom1});
+    };
+    // Beside the data of 80 C, those of 50 C under the bare name.
+    saveAs("50");
+    ASSERT_TRUE(QFile::rename(dir.filePath("ngas40.tbx"), dir.filePath("ngas40")));
+    saveAs("80");
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).join(" ").toStdString(), "ngas40 ngas40.tbx");
+    const struct Load {
+        const char* filter;  // nullptr: the dialog's first
+        const char* typed;
+        const char* temperature;  // nullptr: no file opens
+        const char* file;
+    } loads[] = {{nullptr, "ngas40", "80", "ngas40.tbx"},
+                 {nullptr, "ngas40.tbx", "80", "ngas40.tbx"},
+                 {"* (*)", "ngas40", "50", "ngas40"},
+                 {nullptr, "ngas4", nullptr, nullptr}};
+    for (const Load& load : loads) {
+        SCOPED_TRACE(std::string(load.filter ? load.filter : "Tubalyx (*.tbx)") + " " + load.typed);
+        TypeInto(f.temp, Typed("20"));
+        bool lit = false, open = true;
+        AnswerNextDialog([&](QDialog& dialog) {
+            if (load.filter) {
+                static_cast<QFileDialog&>(dialog).selectNameFilter(load.filter);
+                // The dialog's file model takes another filter's files in on its own time.
+                auto* model = dialog.findChild<QFileSystemModel*>();
+                ASSERT_NE(model, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(dir.filePath("ngas40")).isValid(); }, 30000))
+                    << "the dialog never shows the file of the filter chosen";
+            }
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_TRUE(name && buttons && buttons->button(QDialogButtonBox::Open))
+                << "the file dialog has no name field";
+            // A desktop gives the keyboard to the dialog it shows; the offscreen platform does not.
+            QApplication::setActiveWindow(&dialog);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, load.typed);
+            lit = buttons->button(QDialogButtonBox::Open)->isEnabled();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+            open = dialog.isVisible();
+            if (open) dialog.reject();
+        });
+        ChooseMenu({f.Meny1, f.Laddaberkningsdata1});
+        EXPECT_EQ(lit, load.file != nullptr);
+        EXPECT_EQ(open, load.file == nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Widget(f.temp))->text(), Typed(load.temperature ? load.temperature : "20"));
+        if (load.file) {
+            EXPECT_TRUE(Window().windowTitle().endsWith(load.file)) << Window().windowTitle().toStdString();
         }
     }
 }
