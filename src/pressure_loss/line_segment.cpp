@@ -116,6 +116,7 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
     }
     result.massFlux = g;
     result.outletVolume = outlet > 0 ? path.SpecificVolume(outlet) : 0.0;
+    result.pathVolumeChange = outlet > 0 ? path.SpecificVolumeChange(P, outlet) : 0.0;
     // The acceleration, owed or not, is no loss: the stream has it as its speed.
     result.frictionDrop =
         CheckFinite(P - outlet - acceleration - (pipe.pressure - afterPipe), "line pressure drop is no number");

@@ -44,6 +44,7 @@ struct LineSegmentLoss {
     double chokePosition = 0.0;
     double massFlux = 0.0;
     double outletVolume = 0.0;
+    double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
 };
 
 // Position tolerance at the end of a segment, m: a fitting exactly at the end belongs to it.

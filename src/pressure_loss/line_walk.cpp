@@ -60,6 +60,9 @@ constexpr double kFirstTrialStep = 0.01;
 constexpr double kLargestTrialStep = 0.5;
 constexpr double kLargestFlowTolerance = 1e-4;
 constexpr int kLargestFlowWalks = 40;
+// Beyond the tables, a segment's end state further from its path than this share of the path's own
+// change of the specific volume lies across a jump of the tables.
+constexpr double kPathMissShare = 0.5;
 
 class PhaseLetterKept {
 public:
@@ -254,11 +257,11 @@ private:
         // The gas as walked against the segment's equation: what it accelerated beyond that, the
         // next segment takes. Behind a change of cross-section or a tee the stretch ends. Beyond the
         // tables a density may jump where a table's range ends (air at -150 degC has its table end
-        // at 1000 kPa, lower just below), and a line of little drop would take the jump as a
-        // pressure of its own: there the segments take the acceleration of their path alone.
-        s.owedAcceleration = gas_ && !across && !walk_->BeyondTables()
-                                 ? seg.massFlux * seg.massFlux * (1 / s.density - seg.outletVolume)
-                                 : 0.0;
+        // at 1000 kPa, lower just below): a state that differs from its segment's path by more than
+        // a share of the path's own change lies across such a jump, which the segments leave.
+        const double miss = 1 / s.density - seg.outletVolume;
+        const bool jumps = walk_->BeyondTables() && std::fabs(miss) > kPathMissShare * std::fabs(seg.pathVolumeChange);
+        s.owedAcceleration = gas_ && !across && !jumps ? seg.massFlux * seg.massFlux * miss : 0.0;
     }
 
     // Behind a change of cross-section or a tee: the static state across the change, and the

@@ -101,9 +101,9 @@ const Duty kDuties[] = {
     {"Tryckf matstrack=-5", RefusalReason::LengthBelowZero, "length (-5.000 m) below 0"},
     // The pressure behind a widening above the stagnation pressure of the flow into it
     // (SectionAboveStagnation) came of a narrowed pipe's gas beyond its speed of sound: such a gas
-    // now chokes in that pipe, and no line is known to reach the check.
-    {Census("G Relfukt relabsspecfukt=100", "20", "5000", "300000"), RefusalReason::LineReachesSound,
-     "the gas reaches its speed of sound at 12.010 m", kConeExpansionTee},
+    // now chokes in that pipe, and no line is known to reach the check. A line that chokes names
+    // where alone (LineReachesSound) where its search finds no flow it passes within its bound: on
+    // every line tried it finds one.
     {Census("G Relfukt relabsspecfukt=100", "362.5", "23750", "370000"), RefusalReason::NextStretchChokes,
      "the flow chokes in the stretch after 20.000 m", kConeExpansionTee},
     {Census("G", "-100", "10000", "3000"), RefusalReason::WalkUnsettled, "the walk does not settle within its bound"},

@@ -122,8 +122,8 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
                                     failed,
                                     "(kPa)= 3.7520 (C)= -253.1",
                                     failed,
-                                    "(kPa)= 4320.3 (C)= -39.96",
-                                    "(kPa)= 4320.3 (C)= -39.96",
+                                    "(kPa)= 4314.0 (C)= -39.96",
+                                    "(kPa)= 4313.9 (C)= -39.96",
                                     "(kPa)= 2569.1 (C)= -40.00"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {

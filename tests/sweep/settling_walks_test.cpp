@@ -91,9 +91,9 @@ TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
     // clang-format off
     const Case cases[] = {
         {"LUF temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
-        {"LUF temp=-150 abstryckantal=1000 maxflowantal=300", 44.799, -150.8, false},
+        {"LUF temp=-150 abstryckantal=1000 maxflowantal=300", 45.051, -150.8, false},
         {"AR temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
-        {"AR temp=-150 abstryckantal=1000 maxflowantal=300", 30.103, -150.7, false},
+        {"AR temp=-150 abstryckantal=1000 maxflowantal=300", 29.848, -150.7, false},
         {"O2 temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
         {"O2 temp=-150 abstryckantal=1000 maxflowantal=300", 38.674, -150.8, false},
         {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=-50 maxflowantal=3", -1, 0, false},
@@ -164,14 +164,15 @@ TEST_F(SettlingWalks, SaturatedSteamLinePrintsEveryDigitOfTheUnboundedWalk) {
 // bound cut it at 205.70 kPa and the walk without it ended at 229.81 kPa; then it ended where its
 // change grew, at 32 segments, within 25 000 units. Its gas, at Mach 0.23 in 100 m of DN 100,
 // reaches its speed of sound once its acceleration is taken: the line ends in the failure line
-// before it swings, and its search for the largest flow it passes spends its own bound.
+// before it swings. Its walk to the choke takes some 240 000 units, walked twice and once more
+// after its search for the largest flow it passes, which spends its own bound.
 TEST_F(SettlingWalks, AWalkBeyondTheTablesThatDoesNotSettleEndsInTheFailureLine) {
     std::uint64_t work = 0;
     const std::vector<std::string> report =
         RunLine(std::string("NH3 Relfukt relabsspecfukt=50") + kTimedLine, {}, &work);
     EXPECT_FALSE(Holds(report, kDropLabel));
     EXPECT_TRUE(Holds(report, kLineFailure));
-    EXPECT_LE(work, 25'000u + kLargestFlowWork);
+    EXPECT_LE(work, 3 * 250'000u + kLargestFlowWork);
 }
 
 // Humid nitrogen through a valve (Kv 100) and a 1:1.5 expansion at 1 m: the walk refined the
@@ -224,10 +225,10 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // nitrogen, 100 % RH
         {nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},  // air, 100 % RH
         {"0.8792", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
-        {"14239", "287.12", 400'000},                        // carbon dioxide, 100 % RH
+        {"14679", "284.08", 450'000},                        // carbon dioxide, 100 % RH
         {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
-        {"9874.5", "-39.34", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
-        {"691.13", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line
+        {"9816.4", "-39.35", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
+        {"691.12", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
@@ -269,7 +270,7 @@ TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) 
          nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
-         "187.03", "-40.47", 200'000},
+         "187.90", "-40.49", 200'000},
     };
     for (const Case& c : cases) {
         std::uint64_t work = 0;
@@ -321,8 +322,8 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1127.0");
-    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.58");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1126.8");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.59");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }
