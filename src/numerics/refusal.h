@@ -52,6 +52,9 @@ enum class RefusalReason {
     NoBorePassesFlow,
     // The line's walk.
     LineAtSpeedOfSound,
+    LineReachesSound,
+    LineChokes,
+    PocketPipeReachesSound,
     LinePressureAtZero,
     LiquidAtVapourPressure,
     SectionAboveStagnation,

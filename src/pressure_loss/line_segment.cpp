@@ -8,12 +8,15 @@
 #include "media/medium_identification.h"
 #include "numerics/checked.h"
 #include "numerics/report_format.h"
+#include "pressure_loss/gas_momentum.h"
 #include "pressure_loss/line_resistance.h"
 #include "state/geometry.h"
 #include "state/grid_rows.h"
+#include "state/keywords.h"
 #include "state/medium.h"
 #include "state/pressure_loss_state.h"
 #include "state/resistance_grid_state.h"
+#include "state/selections.h"
 #include "ui/calculation_window.h"
 
 namespace tubalyx {
@@ -77,6 +80,47 @@ double RiseInSegment(int column, double start, double length) {
     if (p + rowLength < start + length) h -= (start + length) - (p + rowLength);
     if (rowLength == 0.0 && HeightRowRise[column] == 0.0) return 0.0;
     return h * CheckedDiv(HeightRowRise[column], rowLength);
+}
+
+// The gas's pressure behind the segment: the pipe's friction and the gas's acceleration by the
+// momentum balance along its path from the inlet state, and the acceleration owed by the segment
+// before, then the fittings' losses at the segment's end, in the square form the grid gives them,
+// P'^2 = P^2 - zeta rho1 v1^2 P1, with the inlet's rho1 v1^2 P1 (of an ideal gas at constant
+// temperature the same all along): a fitting's loss is the loss the grid writes, without an
+// acceleration of its own. Fills in the friction drop, the choke and the outlet's specific volume.
+double GasOutlet(const LineFlowState& state, double fittingZeta, double start, double length, LineSegmentLoss& result) {
+    const double P = state.pressure, rho = state.density, v = state.velocity;
+    const GasExpansion expansion =
+        ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
+    const GasPath path(expansion, P, rho, rho * v, state.kappa);
+    const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta);
+    if (pipe.choked) {
+        result.choked = true;
+        result.chokePosition = start + length * CheckedDiv(pipe.chokeResistance, PipeSegmentZeta);
+    }
+    const double g = path.MassFlux();
+    const double acceleration = g * g * path.SpecificVolumeChange(P, pipe.pressure);
+    // A gas that slows down as its pressure falls gains that pressure back, but no pipe with
+    // friction gains pressure: such a density belongs to no state of a gas (beyond the tables one
+    // may jump where a table's range ends; air at -150 degC has its table end at 1000 kPa, lower
+    // just below).
+    const double afterPipe = std::fmin(pipe.pressure - state.owedAcceleration, P);
+    const double t = afterPipe * afterPipe - fittingZeta * rho * v * v * P;
+    // Fittings that take the pressure to zero or below: the line cannot carry the flow.
+    const double outlet = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
+    if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
+        // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
+        // speed of sound: no state behind them, before a widening either, holds its energy.
+        result.choked = true;
+        result.chokePosition = start + length;
+    }
+    result.massFlux = g;
+    result.outletVolume = outlet > 0 ? path.SpecificVolume(outlet) : 0.0;
+    result.pathVolumeChange = outlet > 0 ? path.SpecificVolumeChange(P, outlet) : 0.0;
+    // The acceleration, owed or not, is no loss: the stream has it as its speed.
+    result.frictionDrop =
+        CheckFinite(P - outlet - acceleration - (pipe.pressure - afterPipe), "line pressure drop is no number");
+    return outlet;
 }
 
 }  // namespace
@@ -150,12 +194,11 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
 
     double afterFriction = 0.0;
     if (gas) {
-        const double t = (P - result.zetaSum * rho * v * v) * P;
-        afterFriction = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
+        afterFriction = GasOutlet(state, result.zetaSum - PipeSegmentZeta, s, l, result);
     } else {
         afterFriction = P - result.zetaSum * rho * 0.5 * v * v;
     }
-    result.frictionDrop = CheckFinite(P - afterFriction, "line pressure drop is no number");
+    if (!gas) result.frictionDrop = CheckFinite(P - afterFriction, "line pressure drop is no number");
     result.drop = CheckFinite(P - (afterFriction - kGravity * (rho - kAirDensity) * heightTotal),
                               "line pressure drop is no number");
     return result;

@@ -1,9 +1,13 @@
 #pragma once
 // The pressure drop of one segment of a pipe line: the pipe's friction, the fittings that
 // lie in the segment and the hydrostatic term of the height rows, for liquids and gases.
-// The gas law is the isothermal one, P_out^2 = P^2 - zeta rho v^2 P, with rho and v taken
-// at the segment's inlet. Faults raise CalcError (a zero flow or density, a height row of
-// length 0 with a rise, a valve cell that is no number); the grid keeps what was written.
+// A gas takes the pipe's friction and its own acceleration as its pressure falls by the momentum
+// balance along its path from the segment's inlet state (gas_momentum.h): the isothermal path in
+// the isothermal mode, the adiabatic one otherwise; then its fittings' losses at the segment's end
+// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet.
+// A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
+// CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
+// number); the grid keeps what was written.
 #include <string>
 
 namespace tubalyx {
@@ -19,15 +23,28 @@ struct LineFlowState {
     double viscosity = 0.0;
     double kappa = 0.0;
     double velocity = 0.0;
+    // Pa: of a gas, the acceleration since the last segment's equation that it did not take: the
+    // stream's specific volume here against the one that equation reached, times G^2. The next
+    // segment takes it, so that the line's acceleration is that of the states walked.
+    double owedAcceleration = 0.0;
 };
 
 struct LineSegmentLoss {
-    double drop = 0.0;          // Pa, friction, fittings and the hydrostatic term
-    double zetaSum = 0.0;       // the fittings' zeta and the pipe's lambda l / D
-    double rise = 0.0;          // m, rise of the height row in the segment (the last one found)
-    int lastFitting = -1;       // column of the last fitting of kinds 30-34, 50, 60-64, 70-73; -1 none
-    double frictionDrop = 0.0;  // Pa, the drop without the hydrostatic term
+    double drop = 0.0;     // Pa, friction, fittings and the hydrostatic term
+    double zetaSum = 0.0;  // the fittings' zeta and the pipe's lambda l / D
+    double rise = 0.0;     // m, rise of the height row in the segment (the last one found)
+    int lastFitting = -1;  // column of the last fitting of kinds 30-34, 50, 60-64, 70-73; -1 none
+    // Pa, the friction's and the fittings' drop: neither the hydrostatic term nor a gas's acceleration.
+    double frictionDrop = 0.0;
     bool holdsFitting = false;  // a fitting's loss is in the drop (a height row's term is not)
+    // A gas: where the segment chokes, the gas reaching its speed of sound, how far from the line's
+    // inlet (m; the drop is that down to the sonic pressure); the mass flux and the specific volume
+    // (m3/kg) its equation reached at the outlet, against which the walk weighs the state it finds.
+    bool choked = false;
+    double chokePosition = 0.0;
+    double massFlux = 0.0;
+    double outletVolume = 0.0;
+    double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
 };
 
 // Position tolerance at the end of a segment, m: a fitting exactly at the end belongs to it.

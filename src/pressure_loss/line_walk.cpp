@@ -12,10 +12,13 @@
 #include "media/medium_identification.h"
 #include "media/medium_property_switch.h"
 #include "media/possible_state.h"
+#include "media/property_work.h"
 #include "media/typed_phase.h"
 #include "numerics/checked.h"
+#include "numerics/refusal.h"
 #include "numerics/unit_parser.h"
 #include "pressure_loss/fitting_catalogue.h"
+#include "pressure_loss/kept_line_states.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_properties.h"
 #include "pressure_loss/line_refinement.h"
@@ -28,6 +31,7 @@
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/pressure_loss_state.h"
+#include "state/property_labels.h"
 #include "state/resistance_grid_state.h"
 #include "state/selections.h"
 #include "state/valve_state.h"
@@ -49,6 +53,16 @@ constexpr int kStretchLimit = kFittingColumnCount + 1;
 // the share of its work a walk spends at most on such looks (one part in this many).
 constexpr int kChokedLooks = 2;
 constexpr std::uint64_t kLookShare = 10;
+// The search for the largest flow a choked line passes: its first step down from the choked flow
+// and its largest (shares of the last trial's flow), the width of its bracket (a share of the flow)
+// and its bound on the walks (that on their work is line_walk.h's).
+constexpr double kFirstTrialStep = 0.01;
+constexpr double kLargestTrialStep = 0.5;
+constexpr double kLargestFlowTolerance = 1e-4;
+constexpr int kLargestFlowWalks = 40;
+// Beyond the tables, a segment's end state further from its path than this share of the path's own
+// change of the specific volume lies across a jump of the tables.
+constexpr double kPathMissShare = 0.5;
 
 class PhaseLetterKept {
 public:
@@ -87,6 +101,12 @@ double HeightGain() {
     return gain;
 }
 
+// The gas reaches its speed of sound `position` m from the line's inlet: the line chokes there.
+[[noreturn]] void ReachesSound(double position) {
+    throw CalcError("the gas reaches its speed of sound in the line",
+                    {RefusalReason::LineReachesSound, {Metres(position)}});
+}
+
 // The state at a point of the walk as the medium routines gave it.
 MediumStateValues WalkState(const LineMediumProperties& m, double dryDensity, double vapourDensity) {
     MediumStateValues s;
@@ -119,10 +139,10 @@ public:
     // refine. (A phase picked on the saturation line keeps its refinement.)
     bool OneSegmentPerStretch() const { return medium_ == kMediumLiquid || TakenAsLiquid(medium_); }
 
-    // The medium at a point of the line (a liquid phase at the operating state, where it
-    // cannot boil) into the medium state, the state's density, viscosity, kappa and velocity
-    // with it.
-    void Evaluate(LineFlowState& s) const {
+    // The medium at a point of the line, `position` m from its inlet (a liquid phase at the
+    // operating state, where it cannot boil), into the medium state, the state's density,
+    // viscosity, kappa and velocity with it.
+    void Evaluate(LineFlowState& s, double position) const {
         const LineMediumProperties m =
             liquidPhase_ ? SetWalkMediumState(*walk_, medium_, OperatingPressure, OperatingTemperature)
                          : SetWalkMediumState(*walk_, medium_, s.pressure, s.temperature);
@@ -131,7 +151,7 @@ public:
         s.viscosity = m.viscosity;
         s.kappa = m.kappa;
         s.velocity = Velocity(s, m.viscosity, m.density);
-        RequireBelowSound(s.velocity, s.pressure, m);
+        RequireBelowSound(s.velocity, s.pressure, m, position);
         LineVelocity = s.velocity;
         MeetDynamicPressure(m.density, s.velocity);
     }
@@ -159,12 +179,14 @@ public:
         LineVelocity = inlet.velocity;
         StretchFrictionSum = 0.0;
         LineFlowState s = inlet;
+        s.owedAcceleration = 0.0;
         for (int k = 1; k <= n; ++k) {
             segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
             const LineSegmentLoss seg =
                 ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
+            if (seg.choked) ReachesSound(seg.chokePosition);
             LastPassZetaSum = seg.zetaSum;
-            AfterSegment(s, seg, n);
+            AfterSegment(s, seg, n, segmentEnd_);
             if (abandonable && !walk_->Allows(0, true)) return std::nullopt;
         }
         return s;
@@ -177,13 +199,14 @@ private:
 
     // A gas line chokes where its flow reaches the speed of sound (the isothermal one where the
     // line keeps its temperature); a liquefied gas taken as its liquid does not.
-    void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m) const {
+    void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m, double position) const {
         if (gas_ && GivesHeatCapacities(m.kappa, m.cp, m.cv) &&
             !BelowSpeedOfSound(velocity, adiabatic_ ? m.kappa : 1.0, pressure, m.density))
-            throw CalcError("the flow reaches the speed of sound",
-                            {RefusalReason::LineAtSpeedOfSound,
-                             {MetresPerSecond(std::fabs(velocity)),
-                              MetresPerSecond(std::sqrt((adiabatic_ ? m.kappa : 1.0) * pressure / m.density))}});
+            throw CalcError(
+                "the flow reaches the speed of sound",
+                {RefusalReason::LineAtSpeedOfSound,
+                 {MetresPerSecond(std::fabs(velocity)),
+                  MetresPerSecond(std::sqrt((adiabatic_ ? m.kappa : 1.0) * pressure / m.density)), Metres(position)}});
     }
 
     // The pressure (Pa) the stream at `s` reaches where it is brought to rest without loss,
@@ -216,7 +239,8 @@ private:
                         {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(boilingPressure_)}});
     }
 
-    void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n) const {
+    // `end` m from the line's inlet.
+    void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const {
         const double inletPressure = s.pressure, inletTemperature = s.temperature;
         const double inletStagnation = StagnationPressure(s);
         s.pressure = CheckFinite(s.pressure - seg.drop, "line pressure is no number");
@@ -227,9 +251,17 @@ private:
             LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure,
                                  inletTemperature, seg.rise, s.pressure, seg.holdsFitting);
         const int r = seg.lastFitting;
-        if (r >= 1 && r <= kFittingColumnCount) AcrossFitting(s, r, n, inletStagnation);
+        const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation);
         LineLocalTemperature = s.temperature;
-        Evaluate(s);
+        Evaluate(s, end);
+        // The gas as walked against the segment's equation: what it accelerated beyond that, the
+        // next segment takes. Behind a change of cross-section or a tee the stretch ends. Beyond the
+        // tables a density may jump where a table's range ends (air at -150 degC has its table end
+        // at 1000 kPa, lower just below): a state that differs from its segment's path by more than
+        // a share of the path's own change lies across such a jump, which the segments leave.
+        const double miss = 1 / s.density - seg.outletVolume;
+        const bool jumps = walk_->BeyondTables() && std::fabs(miss) > kPathMissShare * std::fabs(seg.pathVolumeChange);
+        s.owedAcceleration = gas_ && !across && !jumps ? seg.massFlux * seg.massFlux * miss : 0.0;
     }
 
     // Behind a change of cross-section or a tee: the static state across the change, and the
@@ -238,10 +270,10 @@ private:
     // Every energy balance takes the velocity of the flow through the pipe where it stands: the
     // new diameter behind a change of cross-section, the flow that goes on behind a tee.
     // No static pressure behind a change of cross-section lies above the stagnation pressure of the
-    // stream that entered its segment: `inletStagnation`.
-    void AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const {
+    // stream that entered its segment: `inletStagnation`. Whether the state changed.
+    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const {
         const int kind = ResistanceKind[r];
-        if (!IsCrossSection(kind) && !IsBranch(kind)) return;
+        if (!IsCrossSection(kind) && !IsBranch(kind)) return false;
         double p2 = s.pressure, t2 = s.temperature;
         const double D = s.diameter, share = ResistanceParamA[r];
         double next = D;
@@ -264,7 +296,7 @@ private:
         const LineMediumProperties m = LineStateAt(*walk_, medium_, p2, t2);
         RequirePossibleState(WalkState(m, 0.0, 0.0), medium_);
         const double w = Velocity(s, m.viscosity, m.density);
-        RequireBelowSound(w, p2, m);
+        RequireBelowSound(w, p2, m, ResistancePosition[r]);
         MeetDynamicPressure(m.density, w);
         const double zeta = ResistanceZeta[r];
         double pressure = 0.0;
@@ -287,6 +319,7 @@ private:
             LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, p2, t2, 0.0, pressure,
                                  true);
         s.pressure = pressure;
+        return true;
     }
 
     LineWalkState* walk_;
@@ -346,7 +379,7 @@ bool NextStretchChokes(LineWalkState& walk, const LineWalker& walker, LineFlowSt
     bool chokes = false;
     try {
         const double e = StretchEnd(x0, length);
-        look.Evaluate(state);
+        look.Evaluate(state, x0);
         look.Pass(state, e == x0 ? 1 : 2, x0, e, false, false);
     } catch (const CalcError&) {
         chokes = true;
@@ -360,13 +393,19 @@ bool NextStretchChokes(LineWalkState& walk, const LineWalker& walker, LineFlowSt
     return chokes;
 }
 
-PressureLossWalk WalkLine(KeptLineStates* kept) {
+// The max flow as typed, kg/s.
+double TypedMassFlow() {
+    return ConvertPressureEntry(FlowUnit) == kUnitMassFlow ? MaxFlowSI / kSecondsPerHour
+                                                           : MaxFlowSI / kSecondsPerHour * FlowDensity * 0.001;
+}
+
+// The walk with `massFlow` kg/s as the line's max flow.
+PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     PressureLossWalk walked;
     const bool line = CalcFunction == kFunctionPressureLoss;
     LineLocalTemperature = OperatingTemperature;
     LineDiameter = PipeDiameterColdM;
-    MaxMassFlow = ConvertPressureEntry(FlowUnit) == kUnitMassFlow ? MaxFlowSI / kSecondsPerHour
-                                                                  : MaxFlowSI / kSecondsPerHour * FlowDensity * 0.001;
+    MaxMassFlow = massFlow;
     LineMassFlow = MaxMassFlow;
     ResetLineResults();
     LineOutletPressure = OperatingPressure;
@@ -391,7 +430,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
                             .diameter = LineDiameter,
                             .pressure = LineOutletPressure,
                             .temperature = LineLocalTemperature};
-        walker.Evaluate(inlet);
+        walker.Evaluate(inlet, x0);
         ReynoldsAtMaxFlow = ReynoldsNumber(LineDiameter, inlet.viscosity, LineMassFlow);
         if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
         InletPressureBar = kBarPerPa * OperatingPressure;
@@ -499,14 +538,97 @@ PressureLossWalk WalkLine(KeptLineStates* kept) {
     return walked;
 }
 
+// The flows (kg/s) between which the largest flow the line passes from its inlet state lies, where
+// the walk at `chokedFlow` chokes: the larger at which a walk computes and the smaller at which it
+// does not. The trials step down from the choked flow by 1, 2, 4 ... % of the last until one
+// computes, then halve the bracket until it is kLargestFlowTolerance wide, within kLargestFlowWalks
+// walks and kLargestFlowWork units of work (media/property_work.h): a walk of a humid gas near its
+// choke takes some 100 000, and the bracket is then as wide as the work allowed. None where no
+// trial computes.
+struct FlowBracket {
+    double passes = 0.0, chokes = 0.0;
+};
+
+std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
+    const std::uint64_t start = PropertyWork;
+    int walks = 0;
+    std::uint64_t lastWalk = 0;
+    // A trial is begun where one more of the last one's work stays within the bound.
+    auto allowed = [&] { return walks < kLargestFlowWalks && PropertyWork - start + lastWalk <= kLargestFlowWork; };
+    auto passes = [&](double flow) {
+        ++walks;
+        const std::uint64_t before = PropertyWork;
+        // A trial keeps the states of its own walk: a segment's end is its search's last trial.
+        KeptLineStates trial;
+        bool computes = true;
+        try {
+            WalkLine(&trial, flow);
+        } catch (const CalcError&) {
+            computes = false;
+        }
+        lastWalk = PropertyWork - before;
+        return computes;
+    };
+    FlowBracket bracket{.chokes = chokedFlow};
+    double step = kFirstTrialStep;
+    for (;;) {
+        if (!allowed()) return std::nullopt;
+        const double trial = bracket.chokes * (1 - step);
+        if (passes(trial)) {
+            bracket.passes = trial;
+            break;
+        }
+        bracket.chokes = trial;
+        step = std::fmin(2 * step, kLargestTrialStep);
+    }
+    while (bracket.chokes - bracket.passes > kLargestFlowTolerance * bracket.passes && allowed()) {
+        const double middle = 0.5 * (bracket.passes + bracket.chokes);
+        (passes(middle) ? bracket.passes : bracket.chokes) = middle;
+    }
+    return bracket;
+}
+
+// A line that chokes, with the largest flow it passes from its inlet state where walks of its own
+// find one; the state is left as the walk at the typed flow leaves it.
+// Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,
+// where first), or a state the walk evaluates flows at it (LineAtSpeedOfSound, where third).
+std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
+    if (refusal.reason == RefusalReason::LineReachesSound) return refusal.figures[0];
+    if (refusal.reason == RefusalReason::LineAtSpeedOfSound) return refusal.figures[2];
+    return std::nullopt;
+}
+
+// `choke`: the refusal of the walk at the typed flow.
+[[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke, const RefusalFigure& position) {
+    PropertyLabelTexts labels = LivePropertyLabelTexts();
+    const double typed = MaxMassFlow;
+    const std::optional<FlowBracket> largest = LargestPassingFlow(typed);
+    try {
+        WalkLine(kept, typed);
+    } catch (const CalcError&) {
+    }
+    RestoreLivePropertyLabels(labels);
+    if (!largest) throw CalcError("the gas reaches its speed of sound", choke);
+    throw CalcError("the line chokes",
+                    {RefusalReason::LineChokes,
+                     {position, Plain(kSecondsPerHour * largest->passes), Plain(kSecondsPerHour * largest->chokes)}});
+}
+
 }  // namespace
 
-PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept) {
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlow) {
     PressureLossWalk walk;
     {
         const PhaseLetterKept phase;
         try {
-            walk = WalkLine(kept);
+            try {
+                walk = WalkLine(kept, TypedMassFlow());
+            } catch (const CalcError& e) {
+                const std::optional<RefusalFigure> where = WhereSoundIsReached(e.Reason());
+                if (largestFlow && CalcFunction == kFunctionPressureLoss && where)
+                    RefuseChokedLine(kept, e.Reason(), *where);
+                throw;
+            }
         } catch (...) {
             // A walk that fails leaves no fitting result: its passes wrote the grid as they went.
             if (CalcFunction == kFunctionPressureLoss) ClearFittingResults();

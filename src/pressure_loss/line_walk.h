@@ -8,9 +8,15 @@
 // fittings' shares in the grid. "Flow" takes only the inlet state of the pipe. Faults raise
 // CalcError; PhaseLetter is restored in every case.
 
+#include <cstdint>
+
 namespace tubalyx {
 
 class KeptLineStates;
+
+// The work (media/property_work.h) the search for the largest flow of a line that chokes spends at
+// most on its walks: a walk of a humid gas near its choke takes up to some 100 000 units.
+inline constexpr std::uint64_t kLargestFlowWork = 250000;
 
 struct PressureLossWalk {
     int stretches = 0;     // stretches walked
@@ -18,7 +24,11 @@ struct PressureLossWalk {
 };
 
 // The walk's state is its own, made anew; `kept`, where the Run keeps its states for both its
-// walks, gives the states the walk has asked for before.
-PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr);
+// walks, gives the states the walk has asked for before. A line whose gas reaches its speed of
+// sound raises the reason LineReachesSound with where (m from the inlet), or LineAtSpeedOfSound
+// where a state it evaluates flows at that speed; with `largestFlow`, a line walk's LineChokes
+// where walks of its own find between which flows (kg/h) the largest it passes from its inlet
+// state lies, with where.
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr, bool largestFlow = false);
 
 }  // namespace tubalyx

@@ -48,7 +48,8 @@ bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) 
     bool failed = false;
     Refusal refusal;
     try {
-        if (walk) CalculatePressureLossLine(kept);
+        // The report's walk names the largest flow of a line that chokes.
+        if (walk) CalculatePressureLossLine(kept, kind == 'B');
         if (kind == 'B') {
             if (IsLiquidPhase(PhaseLetter))
                 AppendRedLines(

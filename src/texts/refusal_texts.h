@@ -38,6 +38,9 @@ inline constexpr LangText PipeFlowAtSpeedOfSound{"flödeshastighet i röret ({1}
 inline constexpr LangText OperatingRangeUnsettled{"sökningen över driftområdet når inget resultat", "die Suche über den Betriebsbereich erreicht kein Ergebnis", "the search over the operating range does not settle"};
 inline constexpr LangText NoBorePassesFlow{"inget hål mindre än röret släpper igenom flödet vid detta tryckfall", "keine Bohrung kleiner als das Rohr lässt den Durchfluss bei diesem Druckabfall durch", "no bore smaller than the tube passes the flow at this drop"};
 inline constexpr LangText LineAtSpeedOfSound{"flödeshastigheten i ledningen ({1}) når gasens ljudhastighet ({2})", "Strömungsgeschwindigkeit in der Leitung ({1}) erreicht die Schallgeschwindigkeit des Gases ({2})", "flow speed in the line ({1}) reaches the gas's speed of sound ({2})"};
+inline constexpr LangText LineReachesSound{"gasen når sin ljudhastighet vid {1}", "das Gas erreicht bei {1} seine Schallgeschwindigkeit", "the gas reaches its speed of sound at {1}"};
+inline constexpr LangText LineChokes{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h, inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h, not {3} kg/h"};
+inline constexpr LangText PocketPipeReachesSound{"gasen når sin ljudhastighet i röret mellan termometern och strypelementet", "das Gas erreicht im Rohr zwischen Thermometer und Drosselgerät seine Schallgeschwindigkeit", "the gas reaches its speed of sound in the pipe between the thermometer and the device"};
 inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 före {1}", "der Druck in der Leitung fällt vor {1} auf 0", "the pressure in the line falls to 0 before {1}"};
 inline constexpr LangText LiquidAtVapourPressure{"vätskan faller till sitt ångtryck ({2}) vid {1}", "die Flüssigkeit fällt bei {1} auf ihren Dampfdruck ({2})", "the liquid falls to its vapour pressure ({2}) at {1}"};
 inline constexpr LangText SectionAboveStagnation{"trycket efter areaändringen vid {1} överstiger vad flödet in i den kan ge ({2})", "der Druck hinter der Querschnittsänderung bei {1} übersteigt, was der Zustrom geben kann ({2})", "the pressure behind the change of section at {1} exceeds what the flow into it can give ({2})"};
@@ -83,6 +86,9 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::OperatingRangeUnsettled: return &OperatingRangeUnsettled;
         case RefusalReason::NoBorePassesFlow: return &NoBorePassesFlow;
         case RefusalReason::LineAtSpeedOfSound: return &LineAtSpeedOfSound;
+        case RefusalReason::LineReachesSound: return &LineReachesSound;
+        case RefusalReason::LineChokes: return &LineChokes;
+        case RefusalReason::PocketPipeReachesSound: return &PocketPipeReachesSound;
         case RefusalReason::LinePressureAtZero: return &LinePressureAtZero;
         case RefusalReason::LiquidAtVapourPressure: return &LiquidAtVapourPressure;
         case RefusalReason::SectionAboveStagnation: return &SectionAboveStagnation;

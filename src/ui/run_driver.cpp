@@ -256,9 +256,12 @@ PocketLine PocketLineState() {
                               .viscosity = DynamicViscosityPas,
                               .kappa = KappaOperating,
                               .velocity = PocketFlowVelocity()};
-    const double loss = ComputeLinePressureLoss(true, MediumCode, kPocketSegments, inlet, 0.0,
-                                                ThermometerLength(OptimalStraightLength), false)
-                            .drop;
+    const LineSegmentLoss pipe = ComputeLinePressureLoss(true, MediumCode, kPocketSegments, inlet, 0.0,
+                                                         ThermometerLength(OptimalStraightLength), false);
+    if (pipe.choked)
+        throw CalcError("the gas reaches its speed of sound before the device",
+                        {RefusalReason::PocketPipeReachesSound});
+    const double loss = pipe.drop;
     return {loss, [](double pressure, double temperature, double toPressure) {
                 double t = temperature;
                 LinePropertiesOutlet(MediumCode, t, kPocketSegments, MaxMassFlow, PipeDiameterColdM, pressure,

@@ -79,8 +79,9 @@ TEST_F(LineWalkTest, GivenLiquidIsOneSegmentOfDarcyWeisbach) {
     EXPECT_EQ(LineLocalTemperature, 20);
 }
 
-// Isothermal ideal-gas flow with constant lambda and no kinetic term integrates to
-// P1^2 - P2^2 = lambda L / D G^2 R T = lambda L / D rho1 v1^2 P1.
+// Isothermal ideal-gas flow with constant lambda integrates to
+// P1^2 - P2^2 = G^2 R T [lambda L / D + 2 ln(P1 / P2)] = rho1 v1^2 P1 [lambda L / D + 2 ln(P1 / P2)],
+// the logarithm the gas's acceleration (here some 0.6 % of the drop).
 TEST_F(LineWalkTest, IsothermalAirLineMeetsTheIntegralOfItsLaw) {
     Air(3600);
     ExpansionModeLetter = 'T';
@@ -90,7 +91,9 @@ TEST_F(LineWalkTest, IsothermalAirLineMeetsTheIntegralOfItsLaw) {
     const LineMediumProperties inlet = LineMediumAt("LUF", 5e5, 20);
     const double v1 = 1 / inlet.density / (kPi * 0.01 / 4);
     const double lambda = ColebrookFrictionFactor(0.05, 100, ReynoldsNumber(0.1, inlet.viscosity, 1));
-    const double p2 = std::sqrt(5e5 * 5e5 - lambda * 1000 * inlet.density * v1 * v1 * 5e5);
+    const double k = inlet.density * v1 * v1 * 5e5;
+    double p2 = 5e5;
+    for (int i = 0; i < 50; ++i) p2 = std::sqrt(5e5 * 5e5 - k * (lambda * 1000 + 2 * std::log(5e5 / p2)));
     EXPECT_NEAR(LineOutletPressure, p2, 0.002 * (5e5 - p2));
     EXPECT_EQ(LineLocalTemperature, 20);
     // Adiabatic: the expanding gas cools a little and drops about the same.

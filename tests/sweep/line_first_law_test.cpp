@@ -97,7 +97,9 @@ std::string FirstLawMiss(const std::string& steps, const Line& l, const std::vec
 
 // The lines of the report: a cone to 80 or 35 mm at 20 m, a 1:3 expansion at 60 m and a combining
 // tee's branch (20 % of the flow) at 90 m; or a sudden reduction to 35 mm at 30 m and a 1:1.5
-// expansion at 50 m. They left at up to 114 K above what their inlet's energy allows.
+// expansion at 50 m. They left at up to 114 K above what their inlet's energy allows. At the
+// flows reported their narrowed pipes choke (the gas's acceleration taken); they run at some 96 %
+// of the largest flows the lines pass.
 TEST(LineFirstLaw, TheReportedLinesKeepTheirTotalEnthalpy) {
     auto coneTo = [](const char* mm) {
         return std::vector<SlowLineFitting>{{1, "NedkoningKontoppvinkel40grader1", {{3, "20"}, {7, mm}}},
@@ -107,7 +109,7 @@ TEST(LineFirstLaw, TheReportedLinesKeepTheirTotalEnthalpy) {
     const std::vector<SlowLineFitting> reduction = {
         {1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "30"}, {6, "35"}}},
         {2, "Uppkoning115DValfrikontoppvinkel10grader1", {{3, "50"}}}};
-    const Line cold{5e5, -40, 10000, 100, 2.4, 5};
+    const Line cold{5e5, -40, 9000, 100, 2.4, 5};
     struct Case {
         const char* steps;
         Line line;
@@ -118,8 +120,8 @@ TEST(LineFirstLaw, TheReportedLinesKeepTheirTotalEnthalpy) {
         {"LUF Dstorrahetmm=0.05", cold, coneTo("80"), [] { return Routine(); }},
         {"GAS cpbg=2000 cvbg=1500 rbg=7.47 Dstorrahetmm=0.05", cold, coneTo("80"),
          [] { return UserGas(2000, 7.47, 5e5, -40); }},
-        {"LUF", {15e5, 80, 4183.2, 50, 2.1, 5}, coneTo("35"), [] { return Routine(); }},
-        {"CO2", {5e6, 80, 21191, 50, 2.1, 5}, coneTo("35"), [] { return Routine(); }},
+        {"LUF", {15e5, 80, 3800, 50, 2.1, 5}, coneTo("35"), [] { return Routine(); }},
+        {"CO2", {5e6, 80, 18500, 50, 2.1, 5}, coneTo("35"), [] { return Routine(); }},
         {"AR", {15e5, 200, 4306.9, 50, 1.05, 1}, reduction, [] { return Routine(); }},
         {"H2 Absfukt relabsspecfukt=5 Dstorrahetmm=0.05",
          {25e6, 400, 10000, 100, 2.4, 5},
@@ -197,8 +199,9 @@ TEST(LineFirstLaw, NarrowedAndWidenedLinesKeepTheirTotalEnthalpy) {
 // build before gave back up to twice the stagnation pressure of the flow into the widening (humid
 // nitrogen at 350 t/h: 27 MPa behind it from 8.5 MPa and 424 m/s before it). Such a line ends in
 // the flow note: humid nitrogen at 370 t/h. Carrying the water it takes in at the inlet, the same
-// line at 340 t/h prints its drop (held at 100 % RH at every state, it printed 15443 kPa and
-// 300.09 degC, and ended in the flow note from 346 t/h on, as humid air at 300 t/h did). And a gas
+// line at 340 t/h printed its drop (held at 100 % RH at every state, it printed 15443 kPa and
+// 300.09 degC, and ended in the flow note from 346 t/h on, as humid air at 300 t/h did); with the
+// gas's acceleration it chokes at 340 t/h, and humid air at 300 t/h, and prints at 330 t/h. And a gas
 // mixture, whose vapour is its grid's share of the pressure, keeps its temperature where its line
 // drops by a few kPa (the build before warmed the gas mixture by 12 to 23 K).
 TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTemperature) {
@@ -210,12 +213,13 @@ TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTe
     };
     const std::vector<SlowLineFitting> none;
     const Case cases[] = {
-        {"N2", "362.5", "27500", "340000", kConeExpansionTee, "14212", 311.31},
+        {"N2", "362.5", "27500", "330000", kConeExpansionTee, "16307", 299.85},
+        {"N2", "362.5", "27500", "340000", kConeExpansionTee, nullptr, 0},
         {"N2", "362.5", "27500", "370000", kConeExpansionTee, nullptr, 0},
-        {"LUF", "350", "23750", "300000", kConeExpansionTee, "13912", 289.09},
+        {"LUF", "350", "23750", "300000", kConeExpansionTee, nullptr, 0},
         {"G", "350", "25000", "300", kConeExpansionTee, "0.0109", 350},
-        {"G", "350", "25000", "10000", none, "5.8666", 350},
-        {"G", "350", "25000", "10000", kConeExpansionTee, "9.4608", 350},
+        {"G", "350", "25000", "10000", none, "5.8663", 350},
+        {"G", "350", "25000", "10000", kConeExpansionTee, "9.4600", 350},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.medium) + " at " + c.flow + " kg/h";

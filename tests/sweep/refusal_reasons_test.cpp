@@ -92,21 +92,25 @@ const Duty kDuties[] = {
     // The line pages.
     {"Tryckf N2 temp=-180 abstryckantal=587.0 Dstorkallmm=50 matstrack=100 maxflowantal=20", RefusalReason::LiquidAtVapourPressure,
      "the liquid falls to its vapour pressure (467.81 kPa) at 99.87 m"},
-    {"Tryckf LUF temp=800 abstryckantal=1000 maxflowantal=300", RefusalReason::LineAtSpeedOfSound,
-     "flow speed in the line (819.56 m/s) reaches the gas's speed of sound (657.69 m/s)"},
+    {"Tryckf LUF maxflowsort>kgh temp=20 abstryckantal=600 matstrack=150 Dstorkallmm=50 Dstorrahetmm=0.05 maxflowantal=1875.3",
+     RefusalReason::LineChokes,
+     "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes 1821.4 kg/h, not 1821.6 kg/h"},
     {"Tryckf VAT abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
      "the pressure in the line falls to 0 before 500.00 m"},
     {"Tryckf maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
     {"Tryckf matstrack=-5", RefusalReason::LengthBelowZero, "length (-5.000 m) below 0"},
-    {Census("N2 Relfukt relabsspecfukt=100", "362.5", "27500", "370000"), RefusalReason::SectionAboveStagnation,
-     "the pressure behind the change of section at 60.000 m exceeds what the flow into it can give (15091 kPa)", kConeExpansionTee},
-    {Census("G Relfukt relabsspecfukt=100", "-150", "5000", "300000"), RefusalReason::NextStretchChokes,
+    // The pressure behind a widening above the stagnation pressure of the flow into it
+    // (SectionAboveStagnation) came of a narrowed pipe's gas beyond its speed of sound: such a gas
+    // now chokes in that pipe, and no line is known to reach the check. A line that chokes names
+    // where alone (LineReachesSound) where its search finds no flow it passes within its bound: on
+    // every line tried it finds one.
+    {Census("G Relfukt relabsspecfukt=100", "362.5", "23750", "370000"), RefusalReason::NextStretchChokes,
      "the flow chokes in the stretch after 20.000 m", kConeExpansionTee},
     {Census("G", "-100", "10000", "3000"), RefusalReason::WalkUnsettled, "the walk does not settle within its bound"},
-    {Census("G Relfukt relabsspecfukt=100", "362.5", "23750", "300000"), RefusalReason::SectionImpassable,
+    {Census("G Relfukt relabsspecfukt=100", "-150", "5000", "300000"), RefusalReason::SectionImpassable,
      "the flow cannot pass a change of section", kConeExpansionTee},
-    {Census("LUF Relfukt relabsspecfukt=100", "-150", "5000", "300000"), RefusalReason::SectionStateUnsettled,
-     "the state behind a change of section does not settle", kValveAndExpansion},
+    {Census("G Relfukt relabsspecfukt=100", "-150", "5000", "370000"), RefusalReason::SectionStateUnsettled,
+     "the state behind a change of section does not settle", kConeExpansionTee},
     {"Tryckf abstryckantal=500 maxflowantal=3 matstrack=100", RefusalReason::ValveCellNoNumber,
      "a valve's cell in the fittings' grid holds \"abc\", no number", kValveOfNoNumber},
     {"flow LUF temp=800 abstryckantal=1000 maxflowantal=300", RefusalReason::LineAtSpeedOfSound,

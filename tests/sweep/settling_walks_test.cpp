@@ -77,27 +77,35 @@ protected:
 // beyond their tables (the air table ends at -123 degC there, lower just below), humid nitrogen
 // at 10 kPa lies below its. The work bound cut them at up to 19 % from the walk without it, and
 // warmed a line of no drop by 3.9 K. (The humid nitrogen carries the water it takes in at the
-// inlet: held at its 5 g/m3 at every state, it left at -64.48 and -10.10 degC.)
+// inlet: held at its 5 g/m3 at every state, it left at -64.48 and -10.10 degC.) At 300 t/h (Mach
+// 0.4) their drops take the gas's acceleration (the build before printed 35.084, 25.456 and
+// 31.180 kPa); the humid nitrogen's gas reaches its speed of sound (Mach 0.6 in 10 m of DN 200,
+// where the build before printed 1.6870 and 2.4956 kPa), a line refused, as the walk without a
+// bound refuses it.
 TEST_F(SettlingWalks, BeyondTheTablesAWalkPrintsWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* steps;
-        double dropKpa, outletC;  // the walk without a bound
+        double dropKpa, outletC;  // the walk without a bound; a drop below 0: its failure line
         bool keepsInletTemperature;
     };
     // clang-format off
     const Case cases[] = {
         {"LUF temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
-        {"LUF temp=-150 abstryckantal=1000 maxflowantal=300", 35.084, -150.6, false},
+        {"LUF temp=-150 abstryckantal=1000 maxflowantal=300", 45.051, -150.8, false},
         {"AR temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
-        {"AR temp=-150 abstryckantal=1000 maxflowantal=300", 25.456, -150.5, false},
+        {"AR temp=-150 abstryckantal=1000 maxflowantal=300", 29.848, -150.7, false},
         {"O2 temp=-150 abstryckantal=1000 maxflowantal=0.01", 0.0, -149.9, true},
-        {"O2 temp=-150 abstryckantal=1000 maxflowantal=300", 31.180, -150.6, false},
-        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=-50 maxflowantal=3", 1.6870, -54.37, false},
-        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=20 maxflowantal=3", 2.4956, 4.61, false},
+        {"O2 temp=-150 abstryckantal=1000 maxflowantal=300", 38.674, -150.8, false},
+        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=-50 maxflowantal=3", -1, 0, false},
+        {"N2 Absfukt relabsspecfukt=5 abstryckantal=10 temp=20 maxflowantal=3", -1, 0, false},
     };
     // clang-format on
     for (const Case& c : cases) {
         const std::vector<std::string> report = RunLine(c.steps);
+        if (c.dropKpa < 0) {
+            EXPECT_TRUE(Holds(report, kLineFailure)) << c.steps;
+            continue;
+        }
         EXPECT_NEAR(ReportNumber(report, kDropLabel), c.dropKpa, std::fmax(0.002 * c.dropKpa, 5e-5)) << c.steps;
         EXPECT_NEAR(ReportNumber(report, kOutletLabel), c.outletC, 0.2) << c.steps;
         if (c.keepsInletTemperature) {
@@ -118,7 +126,7 @@ TEST_F(SettlingWalks, ABalanceThatReadsWithinTheTablesIsSearchedByItsRise) {
         const char* dropKpa;
         const char* outletC;
     };
-    const Case cases[] = {{"300", "0.0020", "-150.0"}, {"3000", "0.1630", "-150.0"}, {"10000", "1.7628", "-150.0"}};
+    const Case cases[] = {{"300", "0.0020", "-150.0"}, {"3000", "0.1630", "-150.0"}, {"10000", "1.7629", "-150.0"}};
     for (const Case& c : cases) {
         std::uint64_t work = 0;
         const std::vector<std::string> report = RunLine(
@@ -138,8 +146,8 @@ TEST_F(SettlingWalks, SaturatedSteamLinePrintsEveryDigitOfTheUnboundedWalk) {
         const char* dropPercent;
         const char* outletC;
     };
-    const Case cases[] = {{sweep::SteamThroughExpansions("saturated steam", "MNG"), "5.5045", "150.81"},
-                          {sweep::SteamThroughExpansions("steam at 152 degC", "ANG", "152"), "5.5073", "150.96"}};
+    const Case cases[] = {{sweep::SteamThroughExpansions("saturated steam", "MNG"), "5.5082", "150.80"},
+                          {sweep::SteamThroughExpansions("steam at 152 degC", "ANG", "152"), "5.5111", "150.96"}};
     for (const Case& c : cases) {
         Start();
         ASSERT_TRUE(sweep::PrepareSlowLineRun(c.run)) << c.run.what;
@@ -152,16 +160,19 @@ TEST_F(SettlingWalks, SaturatedSteamLinePrintsEveryDigitOfTheUnboundedWalk) {
 }
 
 // Humid ammonia at 20 degC and 500 kPa lies beyond its tables (its density is taken at 26.9 degC):
-// its walk swings by percents from doubling to doubling and stalls at 4096 segments, where the
-// bound cut it at 205.70 kPa and the walk without it ends at 229.81 kPa. Its change grows at 32
-// segments, where it now ends: the build before went on to 64, with twice the work.
+// its walk swung by percents from doubling to doubling and stalled at 4096 segments, where the
+// bound cut it at 205.70 kPa and the walk without it ended at 229.81 kPa; then it ended where its
+// change grew, at 32 segments, within 25 000 units. Its gas, at Mach 0.23 in 100 m of DN 100,
+// reaches its speed of sound once its acceleration is taken: the line ends in the failure line
+// before it swings. Its walk to the choke takes some 240 000 units, walked twice and once more
+// after its search for the largest flow it passes, which spends its own bound.
 TEST_F(SettlingWalks, AWalkBeyondTheTablesThatDoesNotSettleEndsInTheFailureLine) {
     std::uint64_t work = 0;
     const std::vector<std::string> report =
         RunLine(std::string("NH3 Relfukt relabsspecfukt=50") + kTimedLine, {}, &work);
     EXPECT_FALSE(Holds(report, kDropLabel));
     EXPECT_TRUE(Holds(report, kLineFailure));
-    EXPECT_LE(work, 25'000u);
+    EXPECT_LE(work, 3 * 250'000u + kLargestFlowWork);
 }
 
 // Humid nitrogen through a valve (Kv 100) and a 1:1.5 expansion at 1 m: the walk refined the
@@ -176,7 +187,8 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
         std::uint64_t work = 0;
         EXPECT_TRUE(Holds(RunLine(std::string("N2 ") + humidity + kTimedLine, fittings, &work), kLineFailure))
             << humidity;
-        EXPECT_LT(work, 2 * 20 * dryWork) << humidity;
+        // Its search for the largest flow it passes has its own bound.
+        EXPECT_LT(work, 2 * 20 * dryWork + kLargestFlowWork) << humidity;
     }
 }
 
@@ -193,8 +205,12 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // prints, within the vapour's share. The dry-air line of the benchmarks takes some 7 000 units.
 // Held at 100 % RH at every state, humid nitrogen and air took up water along the line and gave
 // back more than the stagnation pressure behind the expansion, into the failure line; carrying the
-// water they take in at the inlet, they print their drops (and their water condenses as they
-// cool).
+// water they take in at the inlet, they printed their drops (and their water condensed as they
+// cooled). Their gas's acceleration taken, the humid methane, nitrogen and air and hydrogen at
+// 5 g/m3 reach their speed of sound in the narrowed pipe or at the expansion behind it (the build
+// before printed nitrogen at 15 354 kPa and 305.27 degC, air at 13 912 kPa and 289.09 degC,
+// hydrogen at 12 858 kPa and 20.287 degC); a line that chokes walks again to its choke and searches
+// the largest flow it passes within that search's own bound.
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -202,17 +218,17 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         std::uint64_t mostWork;
     };
     const Case cases[] = {
-        {nullptr, nullptr, 10'000},     // G, 350 degC, 25 MPa, 300 t/h: no state on its way down
-        {nullptr, nullptr, 300'000},    // G, 325 degC, 27.5 MPa, 350 t/h
-        {nullptr, nullptr, 60'000},     // G, 362.5 degC, 23.75 MPa, 300 t/h
-        {nullptr, nullptr, 100'000},    // methane, 3 g/kg, 400 degC: its cone's passes swing
-        {"15354", "305.27", 300'000},   // nitrogen, 100 % RH: its water carried, part of it condensing
-        {"13912", "289.09", 250'000},   // air, 100 % RH: the same
-        {"0.8792", "349.99", 60'000},   // G at 3 t/h: its temperature stays
-        {"11707", "302.58", 400'000},   // carbon dioxide, 100 % RH
-        {"12858", "20.287", 500'000},   // hydrogen, 5 g/m3
-        {"8982.5", "-39.43", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
-        {"690.64", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line (692.68 kPa, 350.86 degC)
+        {nullptr, nullptr, 10'000},                          // G, 350 degC, 25 MPa, 300 t/h: no state on its way down
+        {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // G, 325 degC, 27.5 MPa, 350 t/h
+        {nullptr, nullptr, 60'000},                          // G, 362.5 degC, 23.75 MPa, 300 t/h
+        {nullptr, nullptr, 2 * 100'000 + kLargestFlowWork},  // methane, 3 g/kg, 400 degC
+        {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // nitrogen, 100 % RH
+        {nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},  // air, 100 % RH
+        {"0.8792", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
+        {"14679", "284.08", 450'000},                        // carbon dioxide, 100 % RH
+        {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
+        {"9816.4", "-39.35", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
+        {"691.12", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
@@ -239,25 +255,31 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
 // failure line after 790 000 units (the walk without a bound printed 13 840 kPa, 293.40 degC after
 // 1.5 million), supersaturated carbon dioxide took 940 000. Both carry the water they take in at
 // the inlet (the carbon dioxide's, which no gas holds at -40 degC, as drops): held at their typed
-// humidity at every state they printed 13817 kPa and 293.42 degC, 170.94 kPa and -41.01 degC.
+// humidity at every state they printed 13817 kPa and 293.42 degC, 170.94 kPa and -41.01 degC. With
+// its acceleration the natural gas reaches its speed of sound (the build before printed 14 187 kPa
+// and 293.59 degC), and the carbon dioxide's drop takes it (170.91 kPa without).
 TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) {
     struct Case {
         sweep::SlowLineRun run;
-        const char *dropKpa, *outletC;
+        const char *dropKpa, *outletC;  // nullptr: the failure line
         std::uint64_t mostWork;
     };
     const Case cases[] = {
         {sweep::CensusLine("natural gas, 100 % RH, 350 degC, 25 MPa, 300 t/h", "Naturgas", "Relfukt", "100", "350",
                            "25000", "300000", sweep::kConeExpansionTee),
-         "14187", "293.59", 250'000},
+         nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
-         "170.91", "-40.39", 200'000},
+         "187.90", "-40.49", 200'000},
     };
     for (const Case& c : cases) {
         std::uint64_t work = 0;
         const std::vector<std::string> report = RunCensusLine(c.run, work);
         EXPECT_LE(work, c.mostWork) << c.run.what;
+        if (!c.dropKpa) {
+            EXPECT_TRUE(Holds(report, kLineFailure)) << c.run.what;
+            continue;
+        }
         EXPECT_EQ(Shown(report, kDropLabel), c.dropKpa) << c.run.what;
         EXPECT_EQ(Shown(report, kOutletLabel), c.outletC) << c.run.what;
     }
@@ -300,8 +322,8 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1119.0");
-    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.63");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1126.8");
+    EXPECT_EQ(ReportValue(report, kOutletLabel), "394.59");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);
 }

@@ -1,0 +1,302 @@
+// A gas speeds up as its pressure falls, and the force that accelerates it is part of the line's
+// drop: the pressure-loss page against compressible pipe flow worked out in the test, Fanno flow and
+// the isothermal gas equation of an ideal gas for the reported lines, and for gases in three pipes a
+// march of the momentum and energy equations in fine pressure steps with the program's own
+// properties. A flow beyond what the pipe passes is refused with a reason line that says where the
+// gas reaches its speed of sound and between which flows the largest the line passes lies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pressure_loss/line_medium.h"
+#include "pressure_loss/line_resistance.h"
+#include "state/selections.h"
+#include "sweep/window_driving.h"
+
+namespace tubalyx::sweep {
+namespace {
+
+constexpr const char* kDropLabel = "Pressurereduction (reversible+irreversible)__(kPa)= ";
+constexpr double kKelvin = 273.15;
+constexpr double kRoughnessMm = 0.05;
+
+std::string ToText(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    return text;
+}
+
+double Area(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
+
+// A line Run in English, the flow typed in kg/h; `isothermal` clicks the expansion mode over.
+std::vector<std::string> RunLine(const std::string& steps, double flowKgh, bool isothermal) {
+    Start();
+    Steps("English Tryckf maxflowsort>kgh Dstorrahetmm=0.05 " + steps + " maxflowantal=" + ToText(flowKgh) +
+          (isothermal ? " adiabat" : ""));
+    Click("Runbutton");
+    return NewestReport();
+}
+
+// The reason line above the failure line of a line that chokes: where, and the flows (kg/h) the
+// line passes and does not.
+struct ChokeReason {
+    double passes = std::nan(""), chokes = std::nan("");
+};
+
+std::optional<ChokeReason> Refused(const std::vector<std::string>& report) {
+    if (report.size() < 2 || report.back() != "NOTE! INPUT FALSE/FLOW TO BIG!") return std::nullopt;
+    const std::string& reason = report[report.size() - 2];
+    const std::string lead = "the gas reaches its speed of sound at ";
+    if (!reason.starts_with(lead)) return std::nullopt;
+    ChokeReason r;
+    if (const auto at = reason.find("passes "); at != std::string::npos) r.passes = std::stod(reason.substr(at + 7));
+    if (const auto at = reason.find("not "); at != std::string::npos) r.chokes = std::stod(reason.substr(at + 4));
+    return r;
+}
+
+// --- An ideal gas of constant kappa and R with one friction factor: closed forms. ---------------
+
+// Fanno flow: fL*/D from Mach number m to the speed of sound.
+double FannoLength(double m, double kappa) {
+    const double m2 = m * m;
+    return (1 - m2) / (kappa * m2) + (kappa + 1) / (2 * kappa) * std::log((kappa + 1) * m2 / (2 + (kappa - 1) * m2));
+}
+
+struct IdealLine {
+    double pressure, temperatureK, gasConstant, kappa, lambda, length, diameter;
+    double Mach(double flowKgh) const {
+        const double g = flowKgh / 3600 / Area(diameter);
+        return g * gasConstant * temperatureK / pressure / std::sqrt(kappa * gasConstant * temperatureK);
+    }
+    // Pa; none where the pipe chokes.
+    std::optional<double> FannoDrop(double flowKgh) const {
+        const double m1 = Mach(flowKgh), target = FannoLength(m1, kappa) - lambda * length / diameter;
+        if (target < 0) return std::nullopt;
+        double lo = m1, hi = 1;
+        for (int i = 0; i < 200; ++i) (FannoLength(0.5 * (lo + hi), kappa) > target ? lo : hi) = 0.5 * (lo + hi);
+        const double m2 = 0.5 * (lo + hi), k = (kappa - 1) / 2;
+        return pressure * (1 - m1 / m2 * std::sqrt((1 + k * m1 * m1) / (1 + k * m2 * m2)));
+    }
+    // p1^2 - p2^2 = rho1 v1^2 p1 [lambda L / D + 2 ln(p1 / p2)], on its subsonic side.
+    std::optional<double> IsothermalDrop(double flowKgh) const {
+        const double m = Mach(flowKgh), a = kappa * m * m;  // rho1 v1^2 / p1
+        auto g = [&](double r) { return 1 - r * r - a * lambda * length / diameter + 2 * a * std::log(r); };
+        double lo = std::sqrt(a), hi = 1;
+        if (g(lo) < 0) return std::nullopt;
+        for (int i = 0; i < 200; ++i) (g(0.5 * (lo + hi)) > 0 ? lo : hi) = 0.5 * (lo + hi);
+        return pressure * (1 - 0.5 * (lo + hi));
+    }
+    double Largest(bool isothermal) const {
+        double lo = 1, hi = 1e7;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            ((isothermal ? IsothermalDrop(mid) : FannoDrop(mid)) ? lo : hi) = mid;
+        }
+        return lo;
+    }
+};
+
+// Air at the inlet of the lines: R 287.05 J/(kg K), kappa 1.4, and the Colebrook factor at
+// the inlet's Reynolds number with the medium's viscosity there.
+IdealLine Air(double pressurePa, double temperatureC, double length, double diameter, double flowKgh) {
+    const double viscosity = LineMediumAt("LUF", pressurePa, temperatureC).viscosity;
+    const double re = flowKgh / 3600 / Area(diameter) * diameter / viscosity;
+    return {pressurePa,
+            temperatureC + kKelvin,
+            287.05,
+            1.4,
+            ColebrookFrictionFactor(kRoughnessMm, 1000 * diameter, re),
+            length,
+            diameter};
+}
+
+// The lines of the report: air at 20 degC and 600 kPa in 150 m of 50 mm, at 40 degC and 200 kPa in
+// 40 m of 25 mm. The build before printed 359.33 kPa (isothermal 361.15) and 127.2 kPa, and computed
+// the flows above the largest ones with outlets at 236 and 201 m/s.
+TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItDoes) {
+    struct Case {
+        const char* steps;
+        double pressure, temperature, length, diameter, flowKgh;
+        bool isothermal;
+        double reportedDropKpa;  // the report's reference, kPa
+    };
+    const std::string first = "LUF abstryckantal=600 temp=20 matstrack=150 Dstorkallmm=50";
+    const std::string second = "LUF abstryckantal=200 temp=40 matstrack=40 Dstorkallmm=25";
+    const Case cases[] = {
+        {first.c_str(), 6e5, 20, 150, 0.05, 1729.6, false, 381.4},
+        {first.c_str(), 6e5, 20, 150, 0.05, 1729.6, true, 383.9},
+        {second.c_str(), 2e5, 40, 40, 0.025, 174.9, false, 143.7},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> report = RunLine(c.steps, c.flowKgh, c.isothermal);
+        const double drop = 1000 * ReportNumber(report, kDropLabel);
+        const IdealLine ideal = Air(c.pressure, c.temperature, c.length, c.diameter, c.flowKgh);
+        const double reference = *(c.isothermal ? ideal.IsothermalDrop(c.flowKgh) : ideal.FannoDrop(c.flowKgh));
+        EXPECT_NEAR(drop, reference, 0.01 * reference) << c.steps << (c.isothermal ? " isothermal" : "");
+        EXPECT_NEAR(drop, 1000 * c.reportedDropKpa, 0.01 * 1000 * c.reportedDropKpa) << c.steps;
+    }
+    // Above the largest flow (the report's: about 1817 kg/h adiabatic, 1810 isothermal, and some 178
+    // kg/h for the second line) the line is refused with its reason, its flows within 2 %.
+    const struct {
+        const char* steps;
+        double pressure, temperature, length, diameter, flowKgh;
+        bool isothermal;
+    } refused[] = {
+        {first.c_str(), 6e5, 20, 150, 0.05, 1875.3, false},
+        {first.c_str(), 6e5, 20, 150, 0.05, 1850, true},
+        {second.c_str(), 2e5, 40, 40, 0.025, 183.8, false},
+    };
+    for (const auto& c : refused) {
+        const std::optional<ChokeReason> reason = Refused(RunLine(c.steps, c.flowKgh, c.isothermal));
+        ASSERT_TRUE(reason) << c.steps << " at " << c.flowKgh;
+        const double largest = Air(c.pressure, c.temperature, c.length, c.diameter, c.flowKgh).Largest(c.isothermal);
+        EXPECT_NEAR(reason->passes, largest, 0.02 * largest) << c.steps << " at " << c.flowKgh;
+        EXPECT_LT(reason->passes, reason->chokes) << c.steps;
+        EXPECT_LE(reason->chokes, c.flowKgh) << c.steps;
+        // The flow it says it passes computes.
+        EXPECT_FALSE(Refused(RunLine(c.steps, reason->passes, c.isothermal))) << c.steps << " at " << reason->passes;
+    }
+    // The reason in the three languages, its figures filled in.
+    for (const auto& [language, lead] :
+         {std::pair{"Svenska", "gasen når sin ljudhastighet vid "}, std::pair{"Deutsch", "das Gas erreicht bei "}}) {
+        Start();
+        Steps(std::string(language) + " Tryckf " + first + " maxflowsort>kgh Dstorrahetmm=0.05 maxflowantal=1875.3");
+        Click("Runbutton");
+        const std::vector<std::string> report = NewestReport();
+        ASSERT_GE(report.size(), 2u);
+        EXPECT_TRUE(report[report.size() - 2].starts_with(lead)) << report[report.size() - 2];
+        EXPECT_NE(report[report.size() - 2].find(" kg/h"), std::string::npos) << language;
+    }
+}
+
+// --- The momentum and energy equations marched with the program's properties. -------------------
+//
+// From the inlet the pressure falls in steps; at each step's end the energy balance (adiabatic:
+// 1000 h + v^2/2 kept, by secant steps in the temperature; isothermal: the inlet's temperature) gives
+// the state, and the momentum balance dp + G^2 du + lambda / D G^2 u / 2 dx = 0, taken as
+// dx = D / lambda [(rho1 + rho2) dp / G^2 - 2 ln(u2 / u1)], the length of pipe the step takes. Where
+// a step takes no more length the gas has passed its speed of sound: the pipe chokes there.
+class MarchedLine {
+public:
+    MarchedLine(std::string medium, double pressure, double temperature, double length, double diameter,
+                bool isothermal)
+        : medium_(std::move(medium)),
+          pressure_(pressure),
+          temperature_(temperature),
+          length_(length),
+          diameter_(diameter),
+          isothermal_(isothermal) {}
+
+    struct Outcome {
+        std::optional<double> drop;  // Pa, where the gas passes the whole length
+        double soundLength = 0.0;    // m from the inlet to its speed of sound, where it does not
+    };
+
+    Outcome March(double flowKgh, int steps) const {
+        const double g = flowKgh / 3600 / Area(diameter_);
+        LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
+        const double energy = 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
+        double p = pressure_, t = temperature_, x = 0.0;
+        const double dp = pressure_ / steps;
+        for (int k = 1; k < steps; ++k) {
+            const double p2 = p - dp;
+            const double t2 = isothermal_ ? t : BalancedTemperature(p2, t, g, energy);
+            const LineMediumProperties m2 = LineMediumAt(medium_, p2, t2);
+            const double re = g * diameter_ / (0.5 * (m.viscosity + m2.viscosity));
+            const double lambda = ColebrookFrictionFactor(kRoughnessMm, 1000 * diameter_, re);
+            const double dx =
+                diameter_ / lambda * ((m.density + m2.density) * dp / (g * g) - 2 * std::log(m.density / m2.density));
+            if (!(dx > 0)) return {std::nullopt, x};
+            if (x + dx >= length_) return {pressure_ - (p - dp * (length_ - x) / dx), 0.0};
+            x += dx;
+            p = p2;
+            t = t2;
+            m = m2;
+        }
+        return {std::nullopt, x};
+    }
+
+    // kg/h: the largest flow the whole length passes.
+    double Largest(int steps) const {
+        const LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
+        double lo = 0.0, hi = 3600 * Area(diameter_) * std::sqrt(m.kappa * pressure_ * m.density);
+        for (int i = 0; i < 30 && hi - lo > 1e-5 * hi; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (March(mid, steps).drop ? lo : hi) = mid;
+        }
+        return lo;
+    }
+
+private:
+    double BalancedTemperature(double p, double start, double g, double energy) const {
+        auto miss = [&](double t) {
+            const LineMediumProperties m = LineMediumAt(medium_, p, t);
+            return 1000 * m.enthalpy + g * g / (2 * m.density * m.density) - energy;
+        };
+        double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
+        for (int i = 0; i < 30 && std::fabs(b - a) > 1e-7 && fb != fa; ++i) {
+            const double c = b - fb * (b - a) / (fb - fa);
+            a = b;
+            fa = fb;
+            b = c;
+            fb = miss(b);
+        }
+        return b;
+    }
+
+    std::string medium_;
+    double pressure_, temperature_, length_, diameter_;
+    bool isothermal_;
+};
+
+// Air, nitrogen, methane, superheated steam and natural gas in a short narrow pipe, a long wide one
+// and at low pressure, at half to 95 % of the largest flow the march passes, in both modes: the drop
+// within 1 % of the march's, and 3 % above that flow refused with its reason (its flows within 2 %).
+TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnergy) {
+    struct Gas {
+        const char* item;  // the medium's menu item
+        double temperature;
+    };
+    const Gas gases[] = {{"LUF", 20}, {"N2", 20}, {"CH4", 20}, {"ANG", 300}, {"Naturgas", 20}};
+    struct Pipe {
+        const char* what;
+        double pressureKpa, length, diameterMm;
+    };
+    const Pipe pipes[] = {
+        {"short and narrow", 1000, 10, 25}, {"long and wide", 2000, 500, 200}, {"low pressure", 150, 50, 100}};
+    for (const Gas& gas : gases) {
+        for (const Pipe& pipe : pipes) {
+            const std::string steps = std::string(gas.item) + " abstryckantal=" + ToText(pipe.pressureKpa) +
+                                      " temp=" + ToText(gas.temperature) + " matstrack=" + ToText(pipe.length) +
+                                      " Dstorkallmm=" + ToText(pipe.diameterMm);
+            for (const bool isothermal : {false, true}) {
+                const std::string what = steps + (isothermal ? " isothermal" : " adiabatic");
+                // The medium as the Run sets it up, for the march.
+                RunLine(steps, 1, isothermal);
+                const MarchedLine march(MediumCode, 1000 * pipe.pressureKpa, gas.temperature, pipe.length,
+                                        0.001 * pipe.diameterMm, isothermal);
+                const double largest = march.Largest(200);
+                for (const double share : {0.5, 0.8, 0.9, 0.95}) {
+                    const double flow = share * largest;
+                    const std::optional<double> reference = march.March(flow, 1000).drop;
+                    ASSERT_TRUE(reference) << what << " at " << flow;
+                    const double drop = 1000 * ReportNumber(RunLine(steps, flow, isothermal), kDropLabel);
+                    EXPECT_NEAR(drop, *reference, 0.01 * *reference) << what << " at " << share;
+                }
+                const std::optional<ChokeReason> reason = Refused(RunLine(steps, 1.03 * largest, isothermal));
+                ASSERT_TRUE(reason) << what;
+                EXPECT_GT(reason->chokes, 0.98 * largest) << what;
+                EXPECT_LT(reason->passes, 1.02 * largest) << what;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tubalyx::sweep
