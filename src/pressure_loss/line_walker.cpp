@@ -1,0 +1,233 @@
+#include "pressure_loss/line_walker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/reynolds.h"
+#include "media/medium_identification.h"
+#include "media/medium_property_switch.h"
+#include "media/possible_state.h"
+#include "media/typed_phase.h"
+#include "numerics/checked.h"
+#include "numerics/refusal.h"
+#include "pressure_loss/line_medium.h"
+#include "pressure_loss/line_properties.h"
+#include "state/flow_results.h"
+#include "state/geometry.h"
+#include "state/keywords.h"
+#include "state/medium.h"
+#include "state/pressure_loss_state.h"
+#include "state/resistance_grid_state.h"
+#include "state/selections.h"
+
+namespace tubalyx {
+
+namespace {
+
+// The gas reaches its speed of sound `position` m from the line's inlet: the line chokes there.
+[[noreturn]] void ReachesSound(double position) {
+    throw CalcError("the gas reaches its speed of sound in the line",
+                    {RefusalReason::LineReachesSound, {Metres(position)}});
+}
+
+// The state at a point of the walk as the medium routines gave it.
+MediumStateValues WalkState(const LineMediumProperties& m, double dryDensity, double vapourDensity) {
+    MediumStateValues s;
+    s.density = m.density;
+    s.dryDensity = dryDensity;
+    s.vapourDensity = vapourDensity;
+    s.viscosity = m.viscosity;
+    s.kappa = m.kappa;
+    s.cp = m.cp;
+    s.cv = m.cv;
+    s.enthalpy = m.enthalpy;
+    return s;
+}
+
+// Beyond the tables, a segment's end state further from its path than this share of the path's own
+// change of the specific volume lies across a jump of the tables.
+constexpr double kPathMissShare = 0.5;
+
+double Velocity(const LineFlowState& s, double viscosity, double density) {
+    const double re = ReynoldsNumber(s.diameter, viscosity, s.massFlow);
+    return CheckedDiv(CheckedDiv(re * viscosity, s.diameter), density);
+}
+
+// The pressure (Pa) the stream at `s` reaches where it is brought to rest without loss,
+// p exp(rho v^2 / 2p): that of an isothermal gas, above the isentropic one of any gas and
+// above a liquid's p + rho v^2 / 2. Where a widening gives back more, the walk's step across it
+// began from a state its flow cannot reach (the fitting's loss taken before the widening, at
+// the narrow pipe's velocity, near the speed of sound).
+double StagnationPressure(const LineFlowState& s) {
+    return s.pressure * std::exp(CheckedDiv(s.density * s.velocity * s.velocity, 2 * s.pressure));
+}
+
+}  // namespace
+
+LineWalker::LineWalker(LineWalkState& walk)
+    : walk_(&walk),
+      medium_(MediumCode == kMediumWetSteam ? std::string(kMediumSteam) : MediumCode),
+      liquidPhase_(LiquidAtOperatingState(medium_)),
+      gas_(IsGasMedium(medium_)),
+      adiabatic_(ExpansionModeLetter != kExpansionIsothermal),
+      boilingPressure_(TakenAsLiquid(medium_) ? LiquefiedGasSaturationPressurePa(medium_, OperatingTemperature) : 0.0) {
+}
+
+bool LineWalker::OneSegmentPerStretch() const { return medium_ == kMediumLiquid || TakenAsLiquid(medium_); }
+
+void LineWalker::Evaluate(LineFlowState& s, double position) const {
+    const LineMediumProperties m = liquidPhase_
+                                       ? SetWalkMediumState(*walk_, medium_, OperatingPressure, OperatingTemperature)
+                                       : SetWalkMediumState(*walk_, medium_, s.pressure, s.temperature);
+    RequirePossibleState(WalkState(m, DryGasDensity, VapourPartDensity), medium_);
+    s.density = m.density;
+    s.viscosity = m.viscosity;
+    s.kappa = m.kappa;
+    s.velocity = Velocity(s, m.viscosity, m.density);
+    RequireBelowSound(s.velocity, s.pressure, m, position);
+    LineVelocity = s.velocity;
+    MeetDynamicPressure(m.density, s.velocity);
+}
+
+std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n, double x0, double e, bool abandonable,
+                                              bool gridOutput) const {
+    HeightZetaSum = HeightZetaSaved;
+    HeightPressureSum = HeightPressureSaved;
+    FlowDensity = inlet.density;
+    DynamicViscosityPas = inlet.viscosity;
+    KappaOperating = inlet.kappa;
+    LineVelocity = inlet.velocity;
+    StretchFrictionSum = 0.0;
+    LineFlowState s = inlet;
+    s.owedAcceleration = 0.0;
+    for (int k = 1; k <= n; ++k) {
+        segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
+        const LineSegmentLoss seg = ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
+        if (seg.choked) ReachesSound(seg.chokePosition);
+        LastPassZetaSum = seg.zetaSum;
+        AfterSegment(s, seg, n, segmentEnd_);
+        if (abandonable && !walk_->Allows(0, true)) return std::nullopt;
+    }
+    return s;
+}
+
+void LineWalker::MeetDynamicPressure(double density, double velocity) const {
+    largestDynamic_ = std::fmax(largestDynamic_, density * velocity * velocity / 2);
+}
+
+// A gas line chokes where its flow reaches the speed of sound (the isothermal one where the
+// line keeps its temperature); a liquefied gas taken as its liquid does not.
+void LineWalker::RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m,
+                                   double position) const {
+    if (gas_ && GivesHeatCapacities(m.kappa, m.cp, m.cv) &&
+        !BelowSpeedOfSound(velocity, adiabatic_ ? m.kappa : 1.0, pressure, m.density))
+        throw CalcError(
+            "the flow reaches the speed of sound",
+            {RefusalReason::LineAtSpeedOfSound,
+             {MetresPerSecond(std::fabs(velocity)),
+              MetresPerSecond(std::sqrt((adiabatic_ ? m.kappa : 1.0) * pressure / m.density)), Metres(position)}});
+}
+
+void LineWalker::CheckPressure(double pressure) const {
+    // An absolute pressure of zero or below: the line cannot carry this flow.
+    if (!(pressure > 0))
+        throw CalcError("the line pressure falls to zero", {RefusalReason::LinePressureAtZero, {Metres(segmentEnd_)}});
+}
+
+// A liquefied gas taken as its liquid boils where the line takes it to its vapour pressure
+// at the inlet temperature: the line carries no liquid there, and its drop is no longer the
+// liquid's. The segment's friction falls evenly along it from `inletPressure`, a fitting's
+// loss at its end: where its friction alone reaches the vapour pressure, it boils within it.
+void LineWalker::CheckLiquid(double pressure, double inletPressure, double frictionDrop) const {
+    if (!(boilingPressure_ > 0 && !(pressure > boilingPressure_))) return;
+    double at = segmentEnd_;
+    if (frictionDrop > 0 && inletPressure - frictionDrop <= boilingPressure_)
+        at = segmentStart_ +
+             std::clamp((inletPressure - boilingPressure_) / frictionDrop, 0.0, 1.0) * (segmentEnd_ - segmentStart_);
+    throw CalcError("the liquid boils in the line",
+                    {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(boilingPressure_)}});
+}
+
+// `end` m from the line's inlet.
+void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const {
+    const double inletPressure = s.pressure, inletTemperature = s.temperature;
+    const double inletStagnation = StagnationPressure(s);
+    s.pressure = CheckFinite(s.pressure - seg.drop, "line pressure is no number");
+    StretchFrictionSum += seg.frictionDrop;
+    CheckPressure(s.pressure);
+    CheckLiquid(s.pressure, inletPressure, seg.frictionDrop);
+    if (adiabatic_)
+        LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure, inletTemperature,
+                             seg.rise, s.pressure, seg.holdsFitting);
+    const int r = seg.lastFitting;
+    const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation);
+    LineLocalTemperature = s.temperature;
+    Evaluate(s, end);
+    // The gas as walked against the segment's equation: what it accelerated beyond that, the
+    // next segment takes. Behind a change of cross-section or a tee the stretch ends. Beyond the
+    // tables a density may jump where a table's range ends (air at -150 degC has its table end
+    // at 1000 kPa, lower just below): a state that differs from its segment's path by more than
+    // a share of the path's own change lies across such a jump, which the segments leave.
+    const double miss = 1 / s.density - seg.outletVolume;
+    const bool jumps = walk_->BeyondTables() && std::fabs(miss) > kPathMissShare * std::fabs(seg.pathVolumeChange);
+    s.owedAcceleration = gas_ && !across && !jumps ? seg.massFlux * seg.massFlux * miss : 0.0;
+}
+
+// Behind a change of cross-section or a tee: the static state across the change, and the
+// fitting's zeta at the new velocity. A valve or a throat device leaves pipe and flow as they
+// were, and the segment's drop holds its loss already: nothing more to take behind it.
+// Every energy balance takes the velocity of the flow through the pipe where it stands: the
+// new diameter behind a change of cross-section, the flow that goes on behind a tee.
+// No static pressure behind a change of cross-section lies above the stagnation pressure of the
+// stream that entered its segment: `inletStagnation`. Whether the state changed.
+bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const {
+    const int kind = ResistanceKind[r];
+    if (!IsCrossSectionKind(kind) && !IsTeeKind(kind)) return false;
+    double p2 = s.pressure, t2 = s.temperature;
+    const double D = s.diameter, share = ResistanceParamA[r];
+    double next = D;
+    // A tee's share is its own path's share of the tee's whole flow: a dividing tee's path
+    // (70, 71) carries that share on, a combining tee's path (72, 73) gains the whole flow from
+    // it. The state across it is that of a pipe whose area changes the velocity as much.
+    switch (kind) {
+        case 32: next = D * 1.5; break;
+        case 33: next = D * 3.0; break;
+        case 70:
+        case 71: next = CheckedDiv(D, CheckedSqrt(0.01 * share)); break;
+        case 72:
+        case 73: next = CheckedDiv(D, CheckedSqrt(CheckedDiv(100, share))); break;
+        default: next = 0.001 * ResistanceParamB[r]; break;
+    }
+    LinePropertiesInlet(*walk_, medium_, p2, t2, s.massFlow, D, next, s.pressure, s.temperature);
+    CheckLiquid(p2);
+    if (IsCrossSectionKind(kind)) s.diameter = next;
+    if (kind == 72 || kind == 73) s.massFlow *= CheckedDiv(100, share);
+    const LineMediumProperties m = LineStateAt(*walk_, medium_, p2, t2);
+    RequirePossibleState(WalkState(m, 0.0, 0.0), medium_);
+    const double w = Velocity(s, m.viscosity, m.density);
+    RequireBelowSound(w, p2, m, ResistancePosition[r]);
+    MeetDynamicPressure(m.density, w);
+    const double zeta = ResistanceZeta[r];
+    double pressure = 0.0;
+    if (!gas_) {
+        pressure = p2 - zeta * m.density * 0.5 * w * w;
+    } else {
+        const double t = (p2 - zeta * m.density * w * w) * p2;
+        pressure = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
+    }
+    CheckPressure(pressure);
+    CheckLiquid(pressure);
+    if (IsCrossSectionKind(kind) && pressure > inletStagnation)
+        throw CalcError(
+            "the pressure behind the change of cross-section exceeds the stagnation pressure before it",
+            {RefusalReason::SectionAboveStagnation, {Metres(ResistancePosition[r]), Pascals(inletStagnation)}});
+    s.temperature = t2;
+    // The fitting's zeta is that of the tee's whole flow; what goes on is its share.
+    if (kind == 70 || kind == 71) s.massFlow *= 0.01 * share;
+    if (adiabatic_)
+        LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, p2, t2, 0.0, pressure, true);
+    s.pressure = pressure;
+    return true;
+}
+
+}  // namespace tubalyx

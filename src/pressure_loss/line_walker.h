@@ -1,0 +1,67 @@
+#pragma once
+// One walker of a pressure-loss line: the medium at each point of the walk, a pass of n segments
+// over a stretch, and the state across a change of cross-section or a tee, with the checks that
+// end a walk where the line cannot carry its flow (the gas reaches its speed of sound, the
+// pressure falls to zero, a liquid boils, a widening gives back more than its stream holds). The
+// walk (line_walk.h) cuts the line into stretches and refines them; the walker works in the walk's
+// own state (line_walk_state.h).
+#include <optional>
+#include <string>
+
+#include "pressure_loss/line_medium_properties.h"
+#include "pressure_loss/line_segment.h"
+#include "pressure_loss/line_walk_state.h"
+
+namespace tubalyx {
+
+// The fitting kinds that change the pipe's cross-section (30 to 34) and the tee's paths (70 to 73).
+inline bool IsCrossSectionKind(int kind) { return kind >= 30 && kind <= 34; }
+inline bool IsTeeKind(int kind) { return kind >= 70 && kind <= 73; }
+
+class LineWalker {
+public:
+    explicit LineWalker(LineWalkState& walk);
+
+    const std::string& Medium() const { return medium_; }
+
+    // A liquid of given properties, or one whose properties are those of the inlet state (a
+    // liquefied gas taken as its liquid), walks a stretch in one segment: there is nothing to
+    // refine. (A phase picked on the saturation line keeps its refinement.)
+    bool OneSegmentPerStretch() const;
+
+    // The medium at a point of the line, `position` m from its inlet (a liquid phase at the
+    // operating state, where it cannot boil), into the medium state, the state's density,
+    // viscosity, kappa and velocity with it.
+    void Evaluate(LineFlowState& s, double position) const;
+
+    // The largest dynamic pressure (Pa) of the states walked: a change of cross-section or a
+    // tee gives back at most so much static pressure.
+    double LargestDynamicPressure() const { return largestDynamic_; }
+
+    // A pass of n segments over [x0, e] from the stretch inlet; the state at its end. With
+    // `abandonable`, none once the walk's work goes beyond its bound (beyond the tables, the work
+    // of a walk that settles: a pass begun within the bound is judged at its end); with
+    // `gridOutput` the fittings' zeta and drops are written into the grid.
+    std::optional<LineFlowState> Pass(const LineFlowState& inlet, int n, double x0, double e, bool abandonable,
+                                      bool gridOutput = true) const;
+
+private:
+    void MeetDynamicPressure(double density, double velocity) const;
+    void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m, double position) const;
+    void CheckPressure(double pressure) const;
+    void CheckLiquid(double pressure, double inletPressure = 0.0, double frictionDrop = 0.0) const;
+    void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const;
+    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const;
+
+    LineWalkState* walk_;
+    std::string medium_;
+    mutable double largestDynamic_ = 0.0;
+    bool liquidPhase_;
+    bool gas_;
+    bool adiabatic_;
+    double boilingPressure_;  // Pa; 0 where the line takes no liquefied gas as its liquid
+    // Where the segment under way begins and ends, m from the line's inlet.
+    mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
+};
+
+}  // namespace tubalyx
