@@ -13,12 +13,13 @@ constexpr double kGasConstantOverMolarMass = 208.1205567237409;  // 8314 / 39.94
 
 }  // namespace
 
-extern const LiquidRegion kArgonLiquidDensity{.table = &kArgonDensityTable,
-                                              .pressureFactor = 0.001,
-                                              .markedCells = true,
-                                              .cellValue = PropertyOfCell,
-                                              .saturated = SaturatedDensityOf<ArgonSaturationStateT>,
-                                              .saturationTemperatureK = SaturationTemperatureOf<kArgonSaturation, 1e5>};
+extern const LiquidRegion kArgonLiquidDensity{
+    .table = &kArgonDensityTable,
+    .pressureFactor = 0.001,
+    .markedCells = true,
+    .cellValue = PropertyOfCell,
+    .saturated = SaturatedDensityOf<ArgonSaturationStateT>,
+    .saturationTemperatureK = SaturationTemperatureOf<kArgonSaturation, 100000>};
 
 double ArgonDensityPT(double P, double t) {
     // Liquid corners take the first gas value toward higher temperature in their own row.

@@ -38,14 +38,14 @@ extern const LiquidRegion kCarbonDioxideLiquidDensity{
     .markedCells = true,
     .cellValue = LiquidDensityOfCell,
     .saturated = SaturatedDensityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000.0>};
+    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
 extern const LiquidRegion kCarbonDioxideLiquidViscosity{
     .table = &kCarbonDioxideViscosityTable,
     .pressureFactor = 0.001,
     .markedCells = false,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedViscosityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000.0>};
+    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
 
 double CarbonDioxideDensityPT(double P, double t) {
     TableOptions o;

@@ -32,7 +32,7 @@ extern const LiquidRegion kHydrogenLiquidDensity{
     .markedCells = true,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedDensityOf<HydrogenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kHydrogenSaturation, 1000.0>};
+    .saturationTemperatureK = SaturationTemperatureOf<kHydrogenSaturation, 1000>};
 
 double HydrogenDensityPT(double P, double t) {
     if (t + kKelvinOffset > 100) {

@@ -94,9 +94,11 @@ SaturationLinePoint SaturatedViscosityOf(double temperatureK) {
 double SaturationTemperatureOfRows(const TwoSidedSaturationRow* rows, int n, double toPa, double P);
 double SaturationTemperatureOfRows(const LiquidSaturationRow* rows, int n, double toPa, double P);
 
-template <const auto& Rows, double ToPa>
+// `PaPerUnit`: the pascals of one unit of the column (a whole number: clang takes no floating
+// template argument).
+template <const auto& Rows, long PaPerUnit>
 double SaturationTemperatureOf(double P) {
-    return SaturationTemperatureOfRows(Rows, static_cast<int>(std::size(Rows)), ToPa, P);
+    return SaturationTemperatureOfRows(Rows, static_cast<int>(std::size(Rows)), static_cast<double>(PaPerUnit), P);
 }
 
 }  // namespace tubalyx

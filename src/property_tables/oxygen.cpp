@@ -19,7 +19,7 @@ extern const LiquidRegion kOxygenLiquidDensity{
     .markedCells = true,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedDensityOf<OxygenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kOxygenSaturation, 1e5>};
+    .saturationTemperatureK = SaturationTemperatureOf<kOxygenSaturation, 100000>};
 
 double OxygenDensityPT(double P, double t) {
     // Liquid corners take the first gas value toward higher temperature in their own row.
