@@ -33,6 +33,9 @@ protected:
         Screen().SetSize(1600, 900);
         BaseFontSize = 20;
         TForm1& f = Form1();
+        // The window as it opens on that screen, whatever width a test before left it at: the
+        // material line fits its caption to the window.
+        f.SetWidth(1600 * 9 / 10);
         f.SetFontSize(20);
         f.SetHorzScrollPosition(0);
         LayoutControls();
