@@ -114,6 +114,8 @@ TEST(DensityCode, EveryHeaderBoundsTheErrorOfItsTable) {
         {"air", "LUF abstryckantal=400 abstryckmaxantal=600 tempmin=20 temp=60 maxflowantal=5000"},
         {"natural gas", "Naturgas abstryckantal=1000 abstryckmaxantal=5000 tempmin=0 temp=40 maxflowantal=5000"},
         {"saturated steam", "MNG abstryckantal=500 temp=180 maxflowantal=2000"},
+        {"air at one pressure, refined over temperature",
+         "LUF abstryckantal=400 abstryckmaxantal=400 tempmin=20 temp=60 maxflowantal=5000 PTberfel=0,02"},
         {"natural gas, ten points an axis",
          "Naturgas abstryckantal=100 abstryckmaxantal=7000 tempmin=0 temp=60 maxflowantal=5000 PTberfel=0"},
     };
