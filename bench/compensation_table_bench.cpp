@@ -1,6 +1,7 @@
 // The compensation table's "Run": the refinement to 10 x 10 points of natural gas (every pass
-// evaluates the table's points and the check points of the generated code), and one
-// interpolation check of such a table, which the code generator runs on every click.
+// evaluates the table's points and the check points of the generated code; the last table is
+// then searched for the code's worst over its whole range), and one interpolation check of
+// such a table, which the code generator runs on every click.
 #include <benchmark/benchmark.h>
 
 #include "codegen/code_generator.h"

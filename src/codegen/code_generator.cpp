@@ -35,7 +35,7 @@ std::string WithoutBlanks(const std::string& text) {
 
 }  // namespace
 
-std::string CodeNumber(double value) { return WithoutBlanks(FormatFixedPoint(value, 6)); }
+std::string CodeNumber(double value) { return WithoutBlanks(FormatFixedPoint(value, kCodeNumberDigits)); }
 std::string DensityName() { return ByLanguage(code_text::DensityVariableName); }
 std::string RatioName() { return ByLanguage(code_text::RatioVariableName); }
 

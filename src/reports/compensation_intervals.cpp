@@ -1,7 +1,9 @@
 #include "reports/compensation_intervals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "media/medium_identification.h"
 #include "media/medium_properties.h"
@@ -12,6 +14,7 @@
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/physical_constants.h"
+#include "numerics/report_format.h"
 #include "state/composition.h"
 #include "state/keywords.h"
 #include "state/medium.h"
@@ -59,6 +62,200 @@ double IdealGasEstimate(const DensityReference& ref, double pKPa, double t, doub
 
 double Lerp(double x, double x0, double x1, double y0, double y1) {
     return CheckedDiv((x1 - x) * y0 + (x - x0) * y1, x1 - x0);
+}
+
+// The deviation of each block's density at one state, as the checks below take it.
+double LiquidDeviation(const LiquidInterval& iv, bool linear, double pressureKPa, double t) {
+    return Checked([&] {
+        const double estimate =
+            linear ? CheckedDiv(iv.dlo * (iv.thi - t) + iv.dhi * (t - iv.tlo), iv.thi - iv.tlo) : iv.dlo;
+        double state = t;
+        return Deviation(estimate, MediumDensityAt(pressureKPa * 1000.0, state));
+    });
+}
+
+double GasDeviation(const GasCell& c, RatioForm form, const DensityReference& ref, double t, double p) {
+    return Checked([&] {
+        const double estimate = IdealGasEstimate(ref, p, t, GasRatioAt(c, form, t, p));
+        double state = t;
+        return Deviation(estimate, MediumDensityAt(p * 1000.0, state));
+    });
+}
+
+double SteamDeviation(const SteamInterval& iv, bool linear, const DensityReference& ref, double p) {
+    return Checked([&] {
+        const double t = linear ? Lerp(p, iv.plo, iv.phi, iv.tlo, iv.thi) : iv.tlo;
+        const double r = linear ? Lerp(p, iv.plo, iv.phi, iv.rlo, iv.rhi) : iv.rlo;
+        const double pa = p * 1000.0;
+        return Deviation(IdealGasEstimate(ref, p, t, r), SteamDensityPT(pa, WaterSaturationTemperature(pa)));
+    });
+}
+
+// A value as the generated code writes it.
+double AsWritten(double value) {
+    std::string text = FormatFixedPoint(value, kCodeNumberDigits);
+    return StrToFloatAnySep(text);
+}
+
+LiquidInterval AsWritten(const LiquidInterval& iv) {
+    return {AsWritten(iv.tlo), AsWritten(iv.thi), AsWritten(iv.dlo), AsWritten(iv.dhi)};
+}
+
+GasCell AsWritten(const GasCell& c) {
+    return {AsWritten(c.tlo),     AsWritten(c.thi),     AsWritten(c.plo),     AsWritten(c.phi),
+            AsWritten(c.rMinMin), AsWritten(c.rMaxMin), AsWritten(c.rMinMax), AsWritten(c.rMaxMax)};
+}
+
+SteamInterval AsWritten(const SteamInterval& iv) {
+    return {AsWritten(iv.plo), AsWritten(iv.phi), AsWritten(iv.tlo),
+            AsWritten(iv.thi), AsWritten(iv.rlo), AsWritten(iv.rhi)};
+}
+
+// The reference state as the density line of the code writes it: kPa, kelvin and kg/m3.
+DensityReference AsWritten(const DensityReference& ref) {
+    return {AsWritten(ref.PrefKPa), AsWritten(kKelvinOffset + ref.Tref) - kKelvinOffset, AsWritten(ref.density)};
+}
+
+template <class Interval>
+std::vector<Interval> AsWritten(const std::vector<Interval>& intervals) {
+    std::vector<Interval> out;
+    for (const Interval& iv : intervals) out.push_back(AsWritten(iv));
+    return out;
+}
+
+// One axis of the range check as the code walks it: the stretch of each interval, in table
+// order, and the upper bounds its chain compares against.
+struct CodeAxis {
+    std::vector<std::pair<double, double>> stretches;
+    std::vector<double> upper;
+    // The first interval whose upper bound lies above the value, else the last (the chain's
+    // ELSE): an inner edge belongs to the interval above it.
+    std::size_t IntervalOf(double v) const {
+        for (std::size_t i = 0; i + 1 < upper.size(); ++i)
+            if (v < upper[i]) return i;
+        return upper.size() - 1;
+    }
+};
+
+// The axis of the intervals, `bounds` giving each one's [lower, upper]; one interval shrunk to
+// a value, where the code keeps that interval's constant, stretches across the table's limits
+// `from`..`to`.
+template <class Interval, class Bounds>
+CodeAxis AxisOf(const std::vector<Interval>& intervals, Bounds bounds, double from, double to) {
+    CodeAxis axis;
+    for (const Interval& iv : intervals) {
+        axis.stretches.push_back(bounds(iv));
+        axis.upper.push_back(axis.stretches.back().second);
+    }
+    if (axis.stretches.size() == 1 && axis.stretches[0].first == axis.stretches[0].second)
+        axis.stretches = {{from, to}};
+    return axis;
+}
+
+// An input the block does not read: one value.
+CodeAxis FixedAxis(double value) { return {{{value, value}}, {value}}; }
+
+// The first look at a cell: parts of each side, edges included; then the climb halves its step
+// this many times, to some 4e-5 of the side. A finer look or climb moves the worst of the
+// steam, water, air and natural-gas tables tried, up to ten points an axis, by under 1e-5 %.
+constexpr int kCellParts = 6;
+constexpr int kClimbHalvings = 12;
+constexpr int kClimbPasses = 200;
+
+// The largest of `deviation(a, b)` over the cell [a] x [b]. The deviation is a smooth hump
+// between the table's points, whose top seldom lies on a node of the first look: from its
+// highest node the climb moves to a higher neighbour one step away along an axis (held inside
+// the cell), and halves the step where none stands higher.
+template <class Deviation>
+double CellMaximum(std::pair<double, double> a, std::pair<double, double> b, const Deviation& deviation) {
+    struct Probe {
+        double a, b, d;
+    };
+    const double wa = a.second - a.first, wb = b.second - b.first;
+    const int na = wa > 0.0 ? kCellParts : 0, nb = wb > 0.0 ? kCellParts : 0;
+    Probe best{a.first, b.first, -1.0};
+    for (int i = 0; i <= na; ++i) {
+        for (int j = 0; j <= nb; ++j) {
+            const double x = na > 0 ? a.first + wa * i / na : a.first;
+            const double y = nb > 0 ? b.first + wb * j / nb : b.first;
+            const Probe node{x, y, deviation(x, y)};
+            if (node.d > best.d) best = node;
+        }
+    }
+    double stepA = wa / kCellParts, stepB = wb / kCellParts;
+    int halvings = 0;
+    for (int pass = 0; pass < kClimbPasses && halvings < kClimbHalvings && (na > 0 || nb > 0); ++pass) {
+        const double moves[4][2] = {{stepA, 0.0}, {-stepA, 0.0}, {0.0, stepB}, {0.0, -stepB}};
+        Probe next = best;
+        for (const auto& m : moves) {
+            const double x = std::clamp(best.a + m[0], a.first, a.second);
+            const double y = std::clamp(best.b + m[1], b.first, b.second);
+            if (x == best.a && y == best.b) continue;
+            const Probe tried{x, y, deviation(x, y)};
+            if (tried.d > next.d) next = tried;
+        }
+        if (next.d > best.d) {
+            best = next;
+        } else {
+            stepA /= 2, stepB /= 2;
+            ++halvings;
+        }
+    }
+    return best.d;
+}
+
+template <class Deviation>
+double WorstOverRange(const CodeAxis& as, const CodeAxis& bs, const Deviation& deviation) {
+    double worst = 0.0;
+    for (const auto& a : as.stretches)
+        for (const auto& b : bs.stretches) worst = std::fmax(worst, CellMaximum(a, b, deviation));
+    return worst;
+}
+
+// A block of one input: the code's deviation over the intervals along it; its closing formula
+// is linear or constant by the last interval, as the code writes it.
+template <class Interval, class Bounds, class Deviation>
+double OneInputRangeError(const std::vector<Interval>& intervals, Bounds bounds, double from, double to,
+                          const Deviation& deviation) {
+    if (intervals.empty()) return 0.0;
+    const auto [lo, hi] = bounds(intervals.back());
+    const bool linear = hi > lo;
+    const std::vector<Interval> written = AsWritten(intervals);
+    const CodeAxis axis = AxisOf(written, bounds, from, to);
+    return WorstOverRange(axis, FixedAxis(0.0),
+                          [&](double x, double) { return deviation(written[axis.IntervalOf(x)], linear, x); });
+}
+
+double LiquidRangeError(const std::vector<LiquidInterval>& intervals, double pressureKPa) {
+    return OneInputRangeError(
+        intervals, [](const LiquidInterval& iv) { return std::pair(iv.tlo, iv.thi); }, CompTableTemperatureMinC,
+        CompTableTemperatureMaxC,
+        [&](const LiquidInterval& iv, bool linear, double t) { return LiquidDeviation(iv, linear, pressureKPa, t); });
+}
+
+double GasRangeError(const std::vector<std::vector<GasCell>>& cells, const DensityReference& ref) {
+    if (cells.empty() || cells.back().empty()) return 0.0;
+    const RatioForm form = GasRatioForm(cells.back().back());
+    std::vector<std::vector<GasCell>> written;
+    for (const auto& column : cells) written.push_back(AsWritten(column));
+    const CodeAxis ts = AxisOf(
+        written, [](const std::vector<GasCell>& column) { return std::pair(column[0].tlo, column[0].thi); },
+        CompTableTemperatureMinC, CompTableTemperatureMaxC);
+    const CodeAxis ps = AxisOf(
+        written[0], [](const GasCell& c) { return std::pair(c.plo, c.phi); }, CompTablePressureMinKPa,
+        CompTablePressureMaxKPa);
+    const DensityReference codeRef = AsWritten(ref);
+    return WorstOverRange(ts, ps, [&](double t, double p) {
+        return GasDeviation(written[ts.IntervalOf(t)][ps.IntervalOf(p)], form, codeRef, t, p);
+    });
+}
+
+double SteamRangeError(const std::vector<SteamInterval>& intervals, const DensityReference& ref) {
+    const DensityReference codeRef = AsWritten(ref);
+    return OneInputRangeError(
+        intervals, [](const SteamInterval& iv) { return std::pair(iv.plo, iv.phi); }, CompTablePressureMinKPa,
+        CompTablePressureMaxKPa,
+        [&](const SteamInterval& iv, bool linear, double p) { return SteamDeviation(iv, linear, codeRef, p); });
 }
 
 }  // namespace
@@ -235,13 +432,7 @@ double LiquidInterpolationError(const std::vector<LiquidInterval>& intervals, do
         // The quarter points and the middle, as the gas and steam checks take them.
         const double points[] = {(3 * iv.tlo + iv.thi) / 4, (iv.tlo + iv.thi) / 2, (iv.tlo + 3 * iv.thi) / 4};
         for (double t : points) {
-            worst = std::fmax(
-                worst, Checked([&] {
-                    const double estimate =
-                        linear ? CheckedDiv(iv.dlo * (iv.thi - t) + iv.dhi * (t - iv.tlo), iv.thi - iv.tlo) : iv.dlo;
-                    double state = t;
-                    return Deviation(estimate, MediumDensityAt(pressureKPa * 1000.0, state));
-                }));
+            worst = std::fmax(worst, LiquidDeviation(iv, linear, pressureKPa, t));
             if (!linear) break;
         }
     }
@@ -257,14 +448,7 @@ double GasInterpolationError(const std::vector<std::vector<GasCell>>& cells, con
             const double points[][2] = {{(c.tlo + c.thi) / 2, (c.plo + c.phi) / 2},
                                         {(c.tlo + 3 * c.thi) / 4, (3 * c.plo + c.phi) / 4},
                                         {(3 * c.tlo + c.thi) / 4, (c.plo + 3 * c.phi) / 4}};
-            for (const auto& tp : points) {
-                worst = std::fmax(worst, Checked([&] {
-                                      const double t = tp[0], p = tp[1];
-                                      const double estimate = IdealGasEstimate(ref, p, t, GasRatioAt(c, form, t, p));
-                                      double state = t;
-                                      return Deviation(estimate, MediumDensityAt(p * 1000.0, state));
-                                  }));
-            }
+            for (const auto& tp : points) worst = std::fmax(worst, GasDeviation(c, form, ref, tp[0], tp[1]));
         }
     }
     return worst;
@@ -276,33 +460,43 @@ double SteamInterpolationError(const std::vector<SteamInterval>& intervals, cons
     double worst = 0.0;
     for (const SteamInterval& iv : intervals) {
         const double points[] = {(3 * iv.plo + iv.phi) / 4, (iv.plo + iv.phi) / 2, (iv.plo + 3 * iv.phi) / 4};
-        for (double p : points) {
-            worst = std::fmax(worst, Checked([&] {
-                                  const double t = linear ? Lerp(p, iv.plo, iv.phi, iv.tlo, iv.thi) : iv.tlo;
-                                  const double r = linear ? Lerp(p, iv.plo, iv.phi, iv.rlo, iv.rhi) : iv.rlo;
-                                  const double pa = p * 1000.0;
-                                  return Deviation(IdealGasEstimate(ref, p, t, r),
-                                                   SteamDensityPT(pa, WaterSaturationTemperature(pa)));
-                              }));
-        }
+        for (double p : points) worst = std::fmax(worst, SteamDeviation(iv, linear, ref, p));
     }
     return worst;
 }
 
-double TableInterpolationErrorPercent() {
+namespace {
+
+enum class Measure { CheckPoints, WholeRange };
+
+// The table as it stands, its intervals as the code takes them, measured either way.
+double TableErrorPercent(Measure measure) {
     const TStringGrid& grid = ReportWriterWindow().PTKompgrid;
     const CompTableKind kind = CompTableKindOf(MediumCode);
+    const bool checkPoints = measure == Measure::CheckPoints;
     switch (kind) {
-        case CompTableKind::Liquid:
-            return LiquidInterpolationError(LiquidIntervals(grid, ValidTemperatureColumns(grid, kind)),
-                                            CompTableNumber(grid, 1, 1));
-        case CompTableKind::Gas:
-            return GasInterpolationError(GasCells(grid, ValidTemperatureColumns(grid, kind), ValidPressureRows(grid)),
-                                         GasReference());
-        case CompTableKind::Steam:
-            return SteamInterpolationError(SteamIntervals(grid, ValidPressureRows(grid)), SteamReference());
+        case CompTableKind::Liquid: {
+            const auto intervals = LiquidIntervals(grid, ValidTemperatureColumns(grid, kind));
+            const double p = CompTableNumber(grid, 1, 1);
+            return checkPoints ? LiquidInterpolationError(intervals, p) : LiquidRangeError(intervals, p);
+        }
+        case CompTableKind::Gas: {
+            const auto cells = GasCells(grid, ValidTemperatureColumns(grid, kind), ValidPressureRows(grid));
+            return checkPoints ? GasInterpolationError(cells, GasReference()) : GasRangeError(cells, GasReference());
+        }
+        case CompTableKind::Steam: {
+            const auto intervals = SteamIntervals(grid, ValidPressureRows(grid));
+            return checkPoints ? SteamInterpolationError(intervals, SteamReference())
+                               : SteamRangeError(intervals, SteamReference());
+        }
     }
     return 0.0;
 }
+
+}  // namespace
+
+double TableInterpolationErrorPercent() { return TableErrorPercent(Measure::CheckPoints); }
+
+double TableRangeErrorPercent() { return TableErrorPercent(Measure::WholeRange); }
 
 }  // namespace tubalyx

@@ -2,8 +2,9 @@
 // The intervals of the pressure-temperature compensation table PTKompgrid as the generated
 // controller code walks them, and the interpolation check over them: the density the code
 // would compute at check points inside each interval against the property routine. The
-// table's refinement and the code generator's compute-only mode use the same figure, so the
-// error the report prints is the error of the code the user copies.
+// table's refinement and the code generator's compute-only mode decide on that figure; the
+// error the table then states is also searched for over the table's whole range, so that it
+// bounds the code the user copies.
 //
 // Grid layout (column, row), indexed from 0, data at 1..10: a gas has temperatures along
 // row 0, pressures (kPa absolute) down column 0 and Z0/Zn ratios in the cells; a liquid has
@@ -18,6 +19,8 @@
 namespace tubalyx {
 
 inline constexpr int kCompTableLastIndex = 10;
+// The significant digits of every number in the generated code.
+inline constexpr int kCodeNumberDigits = 6;
 
 enum class CompTableKind { Liquid, Gas, Steam };
 // "MNG" saturated steam; a gas by IsGasMedium; every other medium a liquid (density over
@@ -90,5 +93,12 @@ double SteamInterpolationError(const std::vector<SteamInterval>& intervals, cons
 // The check for the current medium over the table as it stands, with the limits in the
 // CompTable globals: what the code generator's compute-only mode returns.
 double TableInterpolationErrorPercent();
+
+// The largest deviation, in percent, of the code generated from the table as it stands from
+// the property routine over the table's whole range, as that code computes it: with its
+// numbers as it writes them, each state in the interval its chain picks, each interval (gas:
+// each cell) searched for the top of its deviation. An axis whose intervals shrink to one
+// value is searched across the table's limits. A failed evaluation counts as 100.
+double TableRangeErrorPercent();
 
 }  // namespace tubalyx

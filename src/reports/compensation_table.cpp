@@ -293,6 +293,10 @@ int ComputeTable(double allowed) {
         CompTableTemperatureMinC = ReadCell(1, 1);
         CompTableTemperatureMaxC = ReadCell(1, kLast);
     }
+    // The refinement decides on the code's few check points; the error the table and the code
+    // headers state bounds the code everywhere in its range, where the worst often lies
+    // between them.
+    DensityTableErrorPercent = std::fmax(DensityTableErrorPercent, TableRangeErrorPercent());
     return s.nP * s.nT;
 }
 

@@ -98,9 +98,12 @@ TEST(DensityCode, SaturatedSteamFollowsItsPressureOverItsTable) {
 
 // The headers rounded their errors down (superheated steam "<0.2%" over a table of 0.236 %,
 // water "<0.3%" over 0.311 %), and the BigBlock of saturated steam said "<0.0%" of its flow.
-// Each header's bound is at or above the largest error of its table, as the table states it
-// and as its code gives it over the table's range; the BigBlock's flow, which goes with the
-// square root of the density, at or above half of it.
+// And the table measured its error at a few check points per interval, between which its code
+// was worse: superheated steam stated 0.236 % where the code reaches 0.261 %, natural gas
+// 0.744 % for 0.794 %, saturated steam 0.847 % for 0.878 %. The error the table states is at
+// or above the largest deviation of its code over its whole range, run as a controller runs
+// it on a 61 x 61 grid, and each header's bound at or above that error; the BigBlock's flow,
+// which goes with the square root of the density, at or above half of it.
 TEST(DensityCode, EveryHeaderBoundsTheErrorOfItsTable) {
     const struct {
         const char* medium;
@@ -111,7 +114,16 @@ TEST(DensityCode, EveryHeaderBoundsTheErrorOfItsTable) {
         {"air", "LUF abstryckantal=400 abstryckmaxantal=600 tempmin=20 temp=60 maxflowantal=5000"},
         {"natural gas", "Naturgas abstryckantal=1000 abstryckmaxantal=5000 tempmin=0 temp=40 maxflowantal=5000"},
         {"saturated steam", "MNG abstryckantal=500 temp=180 maxflowantal=2000"},
+        {"air at one pressure, refined over temperature",
+         "LUF abstryckantal=400 abstryckmaxantal=400 tempmin=20 temp=60 maxflowantal=5000 PTberfel=0,02"},
+        {"natural gas, ten points an axis",
+         "Naturgas abstryckantal=100 abstryckmaxantal=7000 tempmin=0 temp=60 maxflowantal=5000 PTberfel=0"},
     };
+    // The code run over its table's range, 61 values an axis: several inside every interval.
+    constexpr int kSteps = 60;
+    // The controller's arithmetic and the table's, in another order: where both find the worst
+    // at the same state (air's, at a corner of its range), they agree to some 1e-14 %.
+    constexpr double kSameArithmeticPercent = 1e-10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.medium);
         const DensityCode block = RunDensityCode(c.duty);
@@ -120,7 +132,6 @@ TEST(DensityCode, EveryHeaderBoundsTheErrorOfItsTable) {
         EXPECT_GE(stated, DensityTableErrorPercent);
         EXPECT_GE(block.bound, stated);
 
-        constexpr int kSteps = 30;
         const double pmin = CompTablePressureMinKPa, pmax = CompTablePressureMaxKPa;
         const double tmin = CompTableTemperatureMinC, tmax = CompTableTemperatureMaxC;
         double worst = 0;
@@ -133,6 +144,7 @@ TEST(DensityCode, EveryHeaderBoundsTheErrorOfItsTable) {
                 worst = std::max(worst, std::fabs(v["density"] / MediumDensityAt(1000 * p, t) - 1) * 100);
             }
         }
+        EXPECT_GE(DensityTableErrorPercent, worst - kSameArithmeticPercent);
         EXPECT_GE(block.bound, worst);
 
         sweep::Steps("BigBlock");

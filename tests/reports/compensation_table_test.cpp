@@ -12,7 +12,6 @@
 
 #include "numerics/decimal_separator.h"
 #include "numerics/number_text.h"
-#include "numerics/report_format.h"
 #include "reports/compensation_intervals.h"
 #include "reports/compensation_report.h"
 #include "reports/report_window.h"
@@ -231,13 +230,14 @@ TEST_F(CompensationTable, ReportBlockLines) {
         std::vector<std::string> lines;
         for (int i = 0; i < ReportLineCount(); ++i) lines.push_back(ReportLineText(i));
         const std::string s = sep;
-        // The example's uncertainty, hypot(0.1 + 0.6, 0.074 / 2) = 0.701, is a bound: 0,8.
+        // The table's error, 0.10514 % where its code is worst (between its corners), and the
+        // example's uncertainty, hypot(0.1 + 0.6, 0.105 / 2) = 0.702, are bounds: 0,106 and 0,8.
         const std::vector<std::string> expected = {
             "newest",
             "",
             f.Trycktemplabel.Caption(),
             "Limit for biggest calculation error (%) at Densitycalculation=  " + s + "0,1",
-            "Maximal real calculation error= " + FormatFixed(DensityTableErrorPercent, 4),
+            "Maximal real calculation error= 0,106",
             "                     " + s + s + " Z0/Zn-quote as fn of Pressure/Temperature",
             s.empty() ? "          Temp (C)->_0,00000_____100" : "             \tTemp (C)->\t0,00000\t100",
             s.empty() ? "Pmin (kPaA)_100,0000_0,99978_0,99909" : "Pmin (kPaA)_\t100,0000\t0,99978\t0,99909",
