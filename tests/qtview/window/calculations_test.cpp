@@ -559,20 +559,22 @@ TEST_F(Calculation, TheLoadDialogFindsANameTypedWithoutItsExtension) {
     ChooseMenu({f.Termosnabb});
     ChooseMedium(f.VAT);
     QTemporaryDir dir;
-    const auto saveAs = [&](const char* temperature) {
+    const auto saveAs = [&](const char* temperature, const char* typed) {
         TypeInto(f.temp, Typed(temperature));
         AnswerNextDialog([&](QDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr) << "the file dialog has no name field";
-            name->setText(dir.filePath("ngas40"));
+            name->setText(dir.filePath(typed));
             dialog.accept();
         });
         ChooseMenu({f.Meny1, f.Sparaberkningsdatasom1});
     };
-    // Beside the data of 80 C, those of 50 C under the bare name.
-    saveAs("50");
-    ASSERT_TRUE(QFile::rename(dir.filePath("ngas40.tbx"), dir.filePath("ngas40")));
-    saveAs("80");
+    // Beside the data of 80 C, those of 50 C under the bare name. No save dialog is given a name
+    // that a file bears or opens on one: its list would select that file as it takes the folder
+    // in, on its own time, and the dialog would ask whether to replace it.
+    saveAs("50", "other");
+    ASSERT_TRUE(QFile::rename(dir.filePath("other.tbx"), dir.filePath("ngas40")));
+    saveAs("80", "ngas40.tbx");
     ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files).join(" ").toStdString(), "ngas40 ngas40.tbx");
     const struct Load {
         const char* filter;  // nullptr: the dialog's first
