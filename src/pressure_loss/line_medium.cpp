@@ -161,13 +161,13 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     }
     double vapourPressure = 0;
     auto evaluate = [&] {
-        double absolute = AbsoluteHumidity, dew = DewTemperatureC, spec = specific;
+        double absolute = AbsoluteHumidity, dew = DewTemperatureC, specificShare = specific;
         double p = pressure, t = temperature;
         double density = 0, dry = 0, vapour = 0, viscosity = 0, kappa = 0, cp = 0, cv = 0, enthalpy = 0;
         MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
-                                GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, *kind, absolute, spec, dew,
-                                rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure, enthalpy,
-                                balanceOnly ? StateReading::Balance : StateReading::Properties);
+                                GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, *kind, absolute,
+                                specificShare, dew, rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure,
+                                enthalpy, balanceOnly ? StateReading::Balance : StateReading::Properties);
         LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
         m.dryDensity = dry;
         m.vapourDensity = vapour;
