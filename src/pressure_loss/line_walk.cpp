@@ -353,8 +353,6 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
     return bracket;
 }
 
-// A line that chokes, with the largest flow it passes from its inlet state where walks of its own
-// find one; the state is left as the walk at the typed flow leaves it.
 // Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,
 // where first), or a state the walk evaluates flows at it (LineAtSpeedOfSound, where third).
 std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
@@ -363,7 +361,9 @@ std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
     return std::nullopt;
 }
 
-// `choke`: the refusal of the walk at the typed flow.
+// A line that chokes, with the largest flow it passes from its inlet state where walks of its own
+// find one; the state is left as the walk at the typed flow leaves it. `choke`: the refusal of the
+// walk at the typed flow.
 [[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke, const RefusalFigure& position) {
     PropertyLabelTexts labels = LivePropertyLabelTexts();
     const double typed = MaxMassFlow;
