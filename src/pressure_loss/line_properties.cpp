@@ -137,26 +137,21 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
 void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double& temperature, int segments,
                           double massFlow, double diameter, double inletPressure, double inletTemperature, double rise,
                           double outletPressure, bool holdsFitting) {
+    const auto keepsInletTemperature = [&] {
+        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
+    };
     // A liquid whose states give no enthalpy (FullSaturationTable, line_medium.h) gives no cp
     // either: it keeps its temperature, which its friction moves by thousandths of a kelvin.
-    if (IncompressibleLiquid(medium) && !FullSaturationTable(medium)) {
-        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
-        return;
-    }
-    // No drop and no rise: nothing changes the stream's energy, the outlet is at the inlet's
-    // temperature.
-    if (outletPressure == inletPressure && rise == 0.0) {
-        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
-        return;
-    }
+    // No drop and no rise: nothing changes the stream's energy.
+    if ((IncompressibleLiquid(medium) && !FullSaturationTable(medium)) ||
+        (outletPressure == inletPressure && rise == 0.0))
+        return keepsInletTemperature();
     StateReach inletReach;
     const LineMediumProperties inlet = KeptMediumAt(walk, medium, inletPressure, inletTemperature, false, inletReach);
     const double firstStep = 1.0 / segments;
     if (inletReach.beyond &&
-        AcrossClampedEdge(walk, medium, inletPressure, outletPressure, inletTemperature, inlet, firstStep)) {
-        temperature = CheckFinite(inletTemperature, "outlet temperature is no number");
-        return;
-    }
+        AcrossClampedEdge(walk, medium, inletPressure, outletPressure, inletTemperature, inlet, firstStep))
+        return keepsInletTemperature();
     const double area = Area(diameter);
     const double inletVelocity = CheckedDiv(massFlow, inlet.density * area);
     const double inletEnergy = kJoulePerKilojoule * inlet.enthalpy + inletVelocity * inletVelocity / 2;

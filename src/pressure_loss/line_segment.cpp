@@ -61,8 +61,7 @@ void WriteShare(int column, double dropPa) {
 void WriteFittingDrop(bool gas, int column, double zeta, double pressure, double density, double velocity) {
     double drop = 0.0;
     if (gas) {
-        const double t = (pressure - zeta * density * velocity * velocity) * pressure;
-        drop = t >= 0 ? pressure - std::sqrt(t) : pressure + std::sqrt(std::fabs(t));
+        drop = pressure - GasSquareFormPressure((pressure - zeta * density * velocity * velocity) * pressure);
     } else {
         drop = zeta * density * 0.5 * velocity * velocity;
     }
@@ -105,9 +104,7 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
     // may jump where a table's range ends; air at -150 degC has its table end at 1000 kPa, lower
     // just below).
     const double afterPipe = std::fmin(pipe.pressure - state.owedAcceleration, P);
-    const double t = afterPipe * afterPipe - fittingZeta * rho * v * v * P;
-    // Fittings that take the pressure to zero or below: the line cannot carry the flow.
-    const double outlet = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
+    const double outlet = GasSquareFormPressure(afterPipe * afterPipe - fittingZeta * rho * v * v * P);
     if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
         // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
         // speed of sound: no state behind them, before a widening either, holds its energy.

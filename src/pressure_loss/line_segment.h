@@ -8,6 +8,7 @@
 // A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.
+#include <cmath>
 #include <string>
 
 namespace tubalyx {
@@ -46,6 +47,13 @@ struct LineSegmentLoss {
     double outletVolume = 0.0;
     double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
 };
+
+// The pressure (Pa) of a gas behind losses in the square form P'^2 = `squared`: below zero, as
+// far below as the losses reach past it, where they take the pressure to zero or below (the line
+// cannot carry the flow).
+inline double GasSquareFormPressure(double squared) {
+    return squared > 0 ? std::sqrt(squared) : -std::sqrt(std::fabs(squared));
+}
 
 // Position tolerance at the end of a segment, m: a fitting exactly at the end belongs to it.
 inline constexpr double kSegmentEndTolerance = 1e-10;

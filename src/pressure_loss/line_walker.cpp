@@ -208,13 +208,8 @@ bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagn
     RequireBelowSound(w, p2, m, ResistancePosition[r]);
     MeetDynamicPressure(m.density, w);
     const double zeta = ResistanceZeta[r];
-    double pressure = 0.0;
-    if (!gas_) {
-        pressure = p2 - zeta * m.density * 0.5 * w * w;
-    } else {
-        const double t = (p2 - zeta * m.density * w * w) * p2;
-        pressure = t > 0 ? std::sqrt(t) : -std::sqrt(std::fabs(t));
-    }
+    const double pressure =
+        gas_ ? GasSquareFormPressure((p2 - zeta * m.density * w * w) * p2) : p2 - zeta * m.density * 0.5 * w * w;
     CheckPressure(pressure);
     CheckLiquid(pressure);
     if (IsCrossSectionKind(kind) && pressure > inletStagnation)

@@ -30,27 +30,11 @@ namespace {
 
 constexpr const char* kFlowNote = "NOTE! INPUT FALSE/FLOW TO BIG!";
 constexpr const char* kCondensationLine = "CONDENSE/LIQUID!";
+// Its line gives the pressure in kPa last.
 constexpr const char* kOutletPressureLabel = "Outletpress. (BarA)=";
 constexpr const char* kOutletTemperatureLabel = "Outlettemperature______________________________(C)= ";
 constexpr const char* kOutletSpeedLabel = "Outlet Flowspeed in tube (at maxflow)________(m/s)= ";
 constexpr const char* kSpecificHumidityLabel = "Specific humidity___________(g steam/kg humid gas)= ";
-
-// A number as the report prints it, and half the unit of its last digit.
-struct Printed {
-    double value = std::nan(""), half = std::nan("");
-};
-
-Printed PrintedNumber(const std::vector<std::string>& report, const std::string& label) {
-    for (const std::string& line : report) {
-        if (!line.starts_with(label)) continue;
-        std::string text = line.substr(line.rfind("= ") + 2);
-        text.erase(0, text.find_first_not_of(' '));
-        const auto dot = text.find('.');
-        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
-        return {std::stod(text), 0.5 * std::pow(10.0, -decimals)};
-    }
-    return {};
-}
 
 // The program's humid gas at the relative humidity rh (%), at (Pa, degC).
 LineMediumProperties GasAt(double pressure, double temperature, double rh) {
@@ -138,7 +122,7 @@ double InletWaterGramsPerKg(const std::string& gas, const char* kindItem, const 
     Steps("English Termodynamik " + gas + " " + kindItem + " relabsspecfukt=" + humidity +
           " temp=" + ToText(g.temperatureC) + " abstryckantal=" + ToText(0.001 * g.pressurePa));
     Click("Runbutton");
-    return PrintedNumber(NewestReport(), kSpecificHumidityLabel).value;
+    return PrintedAfter(NewestReport(), kSpecificHumidityLabel).value;
 }
 
 // The line Run from the started window; its report.
@@ -161,9 +145,9 @@ struct Outlet {
 
 Outlet OutletOf(const std::vector<std::string>& report, const Geometry& g, double water) {
     Outlet o;
-    const Printed pressure = PrintedNumber(report, kOutletPressureLabel);
-    const Printed temperature = PrintedNumber(report, kOutletTemperatureLabel);
-    const Printed speed = PrintedNumber(report, kOutletSpeedLabel);
+    const PrintedValue pressure = PrintedAfter(report, kOutletPressureLabel);
+    const PrintedValue temperature = PrintedAfter(report, kOutletTemperatureLabel);
+    const PrintedValue speed = PrintedAfter(report, kOutletSpeedLabel);
     const double outletPa = 1000 * pressure.value;
     o.missK = temperature.value - ConstantTotalEnthalpyOutlet(g, water, outletPa);
     if (MediumCode == kMediumMixture) return o;
@@ -278,7 +262,7 @@ TEST(HumidLineWater, ALineBelowItsDewPointCarriesDropsAndKeepsItsTotalEnthalpy) 
     Steps("English " + thermodynamics);
     Click("Runbutton");
     const std::vector<std::string> before = NewestReport();
-    const double water = 0.001 * PrintedNumber(before, kSpecificHumidityLabel).value;
+    const double water = 0.001 * PrintedAfter(before, kSpecificHumidityLabel).value;
 
     const std::vector<std::string> report = RunLine("LUF Relfukt relabsspecfukt=100 matstrack=100", g, cone);
     ASSERT_NE(report.back(), kFlowNote);

@@ -34,11 +34,8 @@ std::vector<std::string> LineReport(const std::string& steps, const std::vector<
 
 // How far the printed outlet temperature lies from `inletC` beyond half its last printed digit.
 double OutletMiss(const std::vector<std::string>& report, double inletC) {
-    const std::string text = ReportValue(report, "Outlettemperature______________________________(C)= ");
-    if (text.empty()) return std::nan("");
-    const std::size_t point = text.find('.');
-    const double decimals = point == std::string::npos ? 0.0 : static_cast<double>(text.size() - point - 1);
-    return std::fabs(std::stod(text) - inletC) - 0.5 * std::pow(10.0, -decimals);
+    const PrintedValue t = PrintedAfter(report, "Outlettemperature______________________________(C)= ");
+    return std::fabs(t.value - inletC) - t.half;
 }
 
 SlowLineFitting Sudden(const char* item, const char* mm) { return {1, item, {{3, "30"}, {6, mm}}}; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,6 +114,26 @@ inline std::string ReportValue(const std::vector<std::string>& report, const std
 inline double ReportNumber(const std::vector<std::string>& report, const std::string& label) {
     const std::string value = ReportValue(report, label);
     return value.empty() ? std::numeric_limits<double>::quiet_NaN() : std::stod(value);
+}
+
+// The last number of the first line that starts with the label (the one after its last "= "), as
+// the report prints it, and half the unit of its last printed digit: what the print's rounding
+// hides. NaN for both where no line gives one.
+struct PrintedValue {
+    double value = std::numeric_limits<double>::quiet_NaN(), half = std::numeric_limits<double>::quiet_NaN();
+};
+
+inline PrintedValue PrintedAfter(const std::vector<std::string>& report, const std::string& label) {
+    for (const std::string& line : report) {
+        const std::size_t equals = line.rfind("= ");
+        if (!line.starts_with(label) || equals == std::string::npos) continue;
+        std::string text = line.substr(equals + 2);
+        text.erase(0, text.find_first_not_of(' '));
+        const std::size_t point = text.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+        return {std::stod(text), 0.5 * std::pow(10.0, -decimals)};
+    }
+    return {};
 }
 
 }  // namespace tubalyx::sweep
