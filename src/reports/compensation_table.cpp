@@ -38,6 +38,9 @@ constexpr double kNoDensity = 1e-10;
 constexpr double kSameDensity = 1e-5;
 // Each pass grows one axis by a point, from 1 x 1 to 10 x 10 at most.
 constexpr int kMaxPasses = 2 * kMaxPoints;
+// Saturated steam's code gives its temperature too: the table grows until that keeps within
+// this of the saturation temperature, where ten points allow, whatever the density asks.
+constexpr double kSteamTemperatureTargetK = 0.2;
 
 TStringGrid& Grid() { return ReportWriterWindow().PTKompgrid; }
 
@@ -274,15 +277,22 @@ int ComputeTable(double allowed) {
     DensityTableErrorPercent = StartingError(s);
     WriteCompTableHeadings();
     WriteFirstCells(s);
-    // Steam's code takes the temperature as linear in the pressure between its points, which
-    // the corners, each at its own saturation temperature, do not see.
+    // Steam's code takes its temperature between its points from the saturation line's form,
+    // which the corners, each at its own saturation temperature, do not see.
     if (s.kind == CompTableKind::Steam)
         DensityTableErrorPercent = std::fmax(DensityTableErrorPercent, TableInterpolationErrorPercent());
     const bool growP = s.pmax != s.pmin && s.kind != CompTableKind::Liquid;
     const bool growT = s.tmax != s.tmin && s.kind != CompTableKind::Steam;
+    // Saturated steam's first cells give its temperatures at both ends of its range but the ratio
+    // of neither (a 1 at the lower one): its code interpolates between the points of a pass.
+    const auto settled = [&] {
+        if (s.kind == CompTableKind::Steam && growP && s.nP < 2) return false;
+        return !(DensityTableErrorPercent > allowed) &&
+               (s.kind != CompTableKind::Steam || !(SteamTableTemperatureErrorK() > kSteamTemperatureTargetK));
+    };
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const bool room = (growP && s.nP < kMaxPoints) || (growT && s.nT < kMaxPoints);
-        if (!(DensityTableErrorPercent > allowed) || !room) break;
+        if (settled() || !room) break;
         GrowCounts(s, growP, growT);
         const bool complete = FillPass(s);
         // The error of the code generated from this table, at its own check points.
