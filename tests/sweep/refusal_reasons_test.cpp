@@ -95,8 +95,9 @@ const Duty kDuties[] = {
     {"Tryckf LUF maxflowsort>kgh temp=20 abstryckantal=600 matstrack=150 Dstorkallmm=50 Dstorrahetmm=0.05 maxflowantal=1875.3",
      RefusalReason::LineChokes,
      "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes 1821.4 kg/h, not 1821.6 kg/h"},
-    {"Tryckf VAT abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
-     "the pressure in the line falls to 0 before 500.00 m"},
+    // The user's liquid with no vapour pressure typed falls to zero pressure (water boils first).
+    {"Tryckf LIQ rbg=1000 abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
+     "the pressure in the line falls to 0 before 1000.0 m"},
     {"Tryckf maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
     {"Tryckf matstrack=-5", RefusalReason::LengthBelowZero, "length (-5.000 m) below 0"},
     // The pressure behind a widening above the stagnation pressure of the flow into it
