@@ -6,14 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "media/typed_phase.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/physical_constants.h"
+#include "numerics/refusal.h"
 #include "numerics/report_format.h"
 #include "numerics/text_utils.h"
 #include "numerics/unit_parser.h"
 #include "reports/compensation_intervals.h"
 #include "reports/flow_function_block.h"
+#include "reports/refusal_line.h"
 #include "reports/result_report_detail.h"
 #include "state/inputs.h"
 #include "state/keywords.h"
@@ -310,9 +313,15 @@ int ComputeTable(double allowed) {
     return s.nP * s.nT;
 }
 
+// The error line in red holds why the table's "Run" made no table; it stands until the table's
+// texts are written again or the page is built anew.
+bool ShowsNoTableReason() { return ReportWriterWindow().PTmaxerror.Color() == clRed; }
+void ClearNoTableReason() { ReportWriterWindow().PTmaxerror.SetColor(clBtnFace); }
+
 // The labels of the table page and the density texts of the code generator.
 void WriteTableTexts(bool computed, int points) {
     const ReportWriterControls& f = ReportWriterWindow();
+    ClearNoTableReason();
     const CompTableKind kind = CompTableKindOf(MediumCode);
     const bool liquid = kind == CompTableKind::Liquid;
     const double flow = FlowDensity < kNoDensity ? 1.0 : FlowDensity;
@@ -515,10 +524,23 @@ void WriteUncomputedTableTexts() {
 void ShowCompensationTableControls(bool show) {
     const ReportWriterControls& f = ReportWriterWindow();
     const CompTableKind kind = CompTableKindOf(MediumCode);
+    if (ShowsNoTableReason()) {
+        ClearNoTableReason();
+        f.PTmaxerror.SetCaption(ByLanguage(report_text::CompensationMaxErrorBeforeRun));
+    }
     for (TControl* c : BlockControls()) c->SetVisible(show && ShownWithBlock(*c));
     f.PTr0text.SetVisible(false);
     f.Matain.SetCaption(kind == CompTableKind::Steam ? CompensationTableHintPressureOnly : CompensationTableHint);
     f.Matain.SetVisible(show);
+}
+
+bool MediumHasCompensationTable() { return ComputedAsGas(MediumCode) || MediumCode == kMediumWater; }
+
+void ShowNoCompensationTable() {
+    TLabel& line = ReportWriterWindow().PTmaxerror;
+    line.SetCaption(RefusalLineText({RefusalReason::NoCompensationTableOfLiquid}));
+    line.SetColor(clRed);
+    ShowResultLines();
 }
 
 void WriteCompressibilityTable() {
