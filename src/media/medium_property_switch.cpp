@@ -28,6 +28,7 @@
 #include "property_tables/carbon_monoxide.h"
 #include "property_tables/hydrogen.h"
 #include "property_tables/liquid_region.h"
+#include "property_tables/liquid_regions.h"
 #include "property_tables/methane.h"
 #include "property_tables/nitrogen.h"
 #include "property_tables/oxygen.h"
