@@ -1,5 +1,5 @@
-// Hot paths of the medium properties: one table read, one repeated detailed natural-gas density
-// and one whole property-switch call of a humid gas.
+// Hot paths of the medium properties: one table read, one repeated detailed natural-gas density,
+// one whole property-switch call of a humid gas and one of a liquefied gas in its gas phase.
 #include <benchmark/benchmark.h>
 
 #include "media/medium_property_switch.h"
@@ -43,5 +43,19 @@ void BM_PropertySwitchHumidAir(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PropertySwitchHumidAir);
+
+// A liquefied gas in its gas phase, far from its liquid: the phase decision should cost it little.
+void BM_PropertySwitchCarbonDioxideGas(benchmark::State& state) {
+    tubalyx::PhaseLetter = 'N';
+    const std::string keyword = "CO2";
+    for (auto _ : state) {
+        double P = 3e6, t = 20.0, satT = 20.0;
+        double rho, dry, vap, mu, kappa, cp, cv, h = 0;
+        tubalyx::MediumPropertySwitch(keyword, tubalyx::GasCompositionArray{}, P, 0, 0, 0, 0, 0, t, satT, 1.0, 0.0, rho,
+                                      dry, vap, mu, kappa, cp, cv, h);
+        benchmark::DoNotOptimize(rho);
+    }
+}
+BENCHMARK(BM_PropertySwitchCarbonDioxideGas);
 
 }  // namespace

@@ -28,7 +28,8 @@ extern const LiquidRegion kArgonLiquidDensity{
     .markedCells = true,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedDensityOf<ArgonSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kArgonSaturation, 100000>};
+    .saturationTemperatureK = SaturationTemperatureOf<kArgonSaturation, 100000>,
+    .saturationEndK = SaturationEndOf<kArgonSaturation>};
 
 extern const LiquidRegion kOxygenLiquidDensity{
     .table = &kOxygenDensityTable,
@@ -36,7 +37,8 @@ extern const LiquidRegion kOxygenLiquidDensity{
     .markedCells = true,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedDensityOf<OxygenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kOxygenSaturation, 100000>};
+    .saturationTemperatureK = SaturationTemperatureOf<kOxygenSaturation, 100000>,
+    .saturationEndK = SaturationEndOf<kOxygenSaturation>};
 
 extern const LiquidRegion kHydrogenLiquidDensity{
     .table = &kHydrogenCryogenicDensityTable,
@@ -44,7 +46,8 @@ extern const LiquidRegion kHydrogenLiquidDensity{
     .markedCells = true,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedDensityOf<HydrogenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kHydrogenSaturation, 1000>};
+    .saturationTemperatureK = SaturationTemperatureOf<kHydrogenSaturation, 1000>,
+    .saturationEndK = SaturationEndOf<kHydrogenSaturation>};
 
 extern const LiquidRegion kCarbonDioxideLiquidDensity{
     .table = &kCarbonDioxideDensityTable,
@@ -52,7 +55,8 @@ extern const LiquidRegion kCarbonDioxideLiquidDensity{
     .markedCells = true,
     .cellValue = CarbonDioxideDensityOfCell,
     .saturated = SaturatedDensityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
+    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>,
+    .saturationEndK = SaturationEndOf<kCarbonDioxideSaturation>};
 
 extern const LiquidRegion kCarbonDioxideLiquidViscosity{
     .table = &kCarbonDioxideViscosityTable,
@@ -60,6 +64,7 @@ extern const LiquidRegion kCarbonDioxideLiquidViscosity{
     .markedCells = false,
     .cellValue = PropertyOfCell,
     .saturated = SaturatedViscosityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
+    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>,
+    .saturationEndK = SaturationEndOf<kCarbonDioxideSaturation>};
 
 }  // namespace tubalyx
