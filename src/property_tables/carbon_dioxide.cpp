@@ -23,13 +23,25 @@ double Plain(const TableData& d, double scale, NoteKind note, double P, double t
     return r.value;
 }
 
-}  // namespace
-
-double CarbonDioxideDensityPT(double P, double t) {
+TableOptions DensityOptions() {
     TableOptions o;
     o.repair = Repair::R4;  // copy, no step back: a liquid corner reads the gas Z to its right
     o.form = Form::M;
     o.note = NoteKind::Density;
+    return o;
+}
+
+TableOptions ViscosityOptions() {
+    TableOptions o;
+    o.form = Form::S;
+    o.note = NoteKind::Viscosity;
+    return o;
+}
+
+}  // namespace
+
+double CarbonDioxideDensityPT(double P, double t) {
+    const TableOptions o = DensityOptions();
     const TableData& d = kCarbonDioxideDensityTable;
     const TableResult r = InterpolateTable(d, o, P, t);
     double usedKPa = r.notePressureKPa;
@@ -43,8 +55,18 @@ double CarbonDioxideDensityPT(double P, double t) {
     return rho;
 }
 
+double CarbonDioxideTableDensity(double P, double t) {
+    return DensityFromZ(P, t, kMolarMass, InterpolateTable(kCarbonDioxideDensityTable, DensityOptions(), P, t).value);
+}
+
 double CarbonDioxideViscosityPT(double P, double t) {
     return Plain(kCarbonDioxideViscosityTable, 1.0, NoteKind::Viscosity, P, t);
+}
+
+double CarbonDioxideTableViscosity(double P, double t) {
+    const TableOptions o = ViscosityOptions();
+    return InterpolateTable(kCarbonDioxideViscosityTable, o, P, ShiftToCellFloor(kCarbonDioxideViscosityTable, o, P, t))
+        .value;
 }
 
 double CarbonDioxideEnthalpyPT(double P, double t) {

@@ -12,4 +12,9 @@ double CarbonDioxideEnthalpyPT(double P, double t);   // kJ/kg
 double CarbonDioxideCpPT(double P, double t);         // J/(kg K)
 double CarbonDioxideCvPT(double P, double t);         // J/(kg K): cp - 8314 / 44.01
 
+// The density and viscosity tables' answers as the two functions above give them, without their
+// range notes.
+double CarbonDioxideTableDensity(double P, double t);    // kg/m3
+double CarbonDioxideTableViscosity(double P, double t);  // Pa s
+
 }  // namespace tubalyx

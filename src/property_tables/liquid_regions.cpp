@@ -2,6 +2,7 @@
 
 #include "numerics/physical_constants.h"
 #include "property_tables/argon_data.h"
+#include "property_tables/carbon_dioxide_critical.h"
 #include "property_tables/carbon_dioxide_data.h"
 #include "property_tables/first_set_helpers.h"
 #include "property_tables/hydrogen_data.h"
@@ -63,8 +64,8 @@ extern const LiquidRegion kCarbonDioxideLiquidViscosity{
     .pressureFactor = 0.001,
     .markedCells = false,
     .cellValue = PropertyOfCell,
-    .saturated = SaturatedViscosityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>,
+    .saturated = CarbonDioxideSaturatedViscosityToCritical,
+    .saturationTemperatureK = CarbonDioxideSaturationTemperatureToCriticalK,
     .saturationEndK = SaturationEndOf<kCarbonDioxideSaturation>};
 
 }  // namespace tubalyx

@@ -14,7 +14,9 @@ extern const LiquidRegion kOxygenLiquidDensity;
 // The liquid lies in the cryogenic density table, its pressures in bar.
 extern const LiquidRegion kHydrogenLiquidDensity;
 // The density table stores its liquid cells as -Z; the viscosity table holds the liquid's own
-// values, unmarked, above the saturation pressure of its columns.
+// values, unmarked, above the saturation pressure of its columns, and its liquid goes on over the
+// saturation line beyond the saturation table up to the critical point
+// (property_tables/carbon_dioxide_critical.h; the density there is read by its isochores).
 extern const LiquidRegion kCarbonDioxideLiquidDensity;
 extern const LiquidRegion kCarbonDioxideLiquidViscosity;
 
