@@ -258,6 +258,7 @@ KeptLineStates* KeptOf(const LineWalkState& walk, const std::string& medium) {
 // part, and it is not kept).
 LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
                                   bool balanceOnly, StateReach& reach, bool lean) {
+    walk.RequireNotGivenUp();
     reach = {};
     KeptLineStates* keeps = KeptOf(walk, medium);
     if (!keeps) return NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean);
@@ -351,6 +352,7 @@ LineMediumProperties LineMediumAt(const std::string& medium, double pressure, do
 
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature) {
+    walk.RequireNotGivenUp();
     // A kept humid gas whose state weighs its parts' enthalpies, and a gas that carries its water,
     // give every output of their own.
     if ((KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium)) || walk.Water()) {
