@@ -82,6 +82,9 @@ enum class RefusalReason {
     ValveWiderThanPipe,
     BoreNotBelowPipe,
     NoCompensationTableOfLiquid,
+    // The largest flow of a line that chokes, where the walks within their bounds leave it between
+    // a flow that passes and one that does not.
+    LineChokesBetween,
 };
 
 // What a figure measures, and so the unit it is written in: positions and lengths in m, bores and

@@ -63,8 +63,9 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
                                              const std::function<std::optional<FlowTrial>(double)>& walk) {
     double high = choked, atHigh = Measure(chokedTrial, choked), chokedEstimate = chokedTrial.estimate;
     double low = 0.0, atLow = kNone, passedEstimate = kNone;
-    // The trials aim above the highest flow that passed or was given up.
-    double aimAbove = 0.0;
+    // The trials aim above the highest flow that passed or was given up since; before a walk has
+    // passed, below the lowest given up.
+    double aimAbove = 0.0, givenUpBelow = choked;
     bool passed = false;
     double stepDown = kFirstStepDown;
     // Illinois: the end the last trial left where it was (-1 the low one, +1 the high one).
@@ -88,14 +89,15 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
         if (passed && high <= low * (1 + kLargestFlowTolerance)) break;
         double flow = 0.0;
         if (!passed) {
-            // Down from the lowest flow that chokes, to a little below where its walk says the gas
-            // just reaches its speed of sound, but at least stepDown below it.
+            // Down from the lowest flow that chokes or was given up, to a little below where the
+            // walk that choked last says the gas just reaches its speed of sound, but at least
+            // stepDown below it: further below, a walk that passes refines less.
             if (!(chokedEstimate > 0)) stepDown = std::fmax(stepDown, kBlindStepDown);
-            double down = high * (1 - stepDown);
+            double down = std::fmin(high, givenUpBelow) * (1 - stepDown);
             if (chokedEstimate > 0 && chokedEstimate * (1 - aim) < down) down = chokedEstimate * (1 - aim);
             chokedEstimate = kNone;
             stepDown = std::fmin(2 * stepDown, kLargestStepDown);
-            flow = firstInside({down, aimAbove > 0 ? std::sqrt(aimAbove * high) : kNone});
+            flow = firstInside({down});
         } else {
             // Where the gas just reaches its speed of sound: as the walk that passed last says, where
             // that lies within the bracket (its estimate from the states it walked is the nearer),
@@ -128,7 +130,7 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
         const std::optional<FlowTrial> answer = walk(flow);
         if (!answer) break;
         if (answer->givenUp) {
-            aimAbove = flow;
+            (passed ? aimAbove : givenUpBelow) = flow;
             continue;
         }
         costs.Add(answer->passes, answer->work);

@@ -40,8 +40,9 @@ inline constexpr int kLargestFlowWalks = 24;
 
 // From `choked`, a flow whose walk answered `chokedTrial` (it chokes): `printable(flow)` gives the
 // largest flow at or below `flow` the search may walk and name; `walk(flow)` the walk's answer there,
-// none where the search's work is spent (it ends there). A walk given up leaves the flows at and
-// below it unwalked: the trials after it aim above it. The bracket found: its flow that passes is a
+// none where the search's work is spent (it ends there). A walk given up is not walked again: before
+// a walk has passed the trials step down below it (further below a walk that passes refines less),
+// after one has they aim above it. The bracket found: its flow that passes is a
 // walked flow; it is kLargestFlowTolerance wide unless the walks or the work ran out first, or no
 // printable flow lies within it. None where no walk passes.
 std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& chokedTrial,

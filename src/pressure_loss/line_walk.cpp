@@ -402,13 +402,16 @@ double PrintableFlow(double flowKgh) {
                : 0.0;
 }
 
-// The largest flow (kg/h) the line passes from its inlet state, where the walk at `chokedFlow` (kg/s)
+// The flows (kg/h) between which the largest the line passes from its inlet state lies, the lower a
+// flow whose walk computes, where the walk at `chokedFlow` (kg/s)
 // chokes with `refusal` along `stretches`: found by walks of its own (largest_flow.h) at flows the
 // reason writes as they are, each keeping the states it asks for in states of its own (a walk at
 // another flow asks for none of them), within kLargestFlowWork units of work (media/property_work.h):
 // a walk begins where kLeastTrialWork is left, and is given up beyond kLargestTrialWork or what is
-// left. None where no walk computes.
-std::optional<double> LargestPassingFlow(double chokedFlow, const Refusal& refusal, const WalkedStretches& stretches) {
+// left. None where no walk computes; a bracket wider than kLargestFlowTolerance where the bounds end
+// the search first.
+std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& refusal,
+                                              const WalkedStretches& stretches) {
     const std::uint64_t start = PropertyWork;
     const FlowTrial choked{.passes = false,
                            .givenUp = false,
@@ -437,10 +440,7 @@ std::optional<double> LargestPassingFlow(double chokedFlow, const Refusal& refus
         trial.work = static_cast<double>(PropertyWork - before);
         return trial;
     };
-    const std::optional<FlowBracket> bracket =
-        SearchLargestFlow(kSecondsPerHour * chokedFlow, choked, PrintableFlow, walk);
-    if (!bracket) return std::nullopt;
-    return bracket->passes;
+    return SearchLargestFlow(kSecondsPerHour * chokedFlow, choked, PrintableFlow, walk);
 }
 
 // Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,
@@ -458,15 +458,18 @@ std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
                                    const WalkedStretches& stretches) {
     PropertyLabelTexts labels = LivePropertyLabelTexts();
     const double typed = MaxMassFlow;
-    const std::optional<double> largest = LargestPassingFlow(typed, choke, stretches);
+    const std::optional<FlowBracket> largest = LargestPassingFlow(typed, choke, stretches);
     try {
         WalkLine(kept, typed);
     } catch (const CalcError&) {
     }
     RestoreLivePropertyLabels(labels);
     if (!largest) throw CalcError("the gas reaches its speed of sound", choke);
-    throw CalcError("the line chokes",
-                    {RefusalReason::LineChokes, {position, PlainAtMost(*largest), Plain(kSecondsPerHour * typed)}});
+    if (largest->chokes > largest->passes * (1 + kLargestFlowTolerance))
+        throw CalcError("the line chokes", {RefusalReason::LineChokesBetween,
+                                            {position, PlainAtMost(largest->passes), Plain(largest->chokes)}});
+    throw CalcError("the line chokes", {RefusalReason::LineChokes,
+                                        {position, PlainAtMost(largest->passes), Plain(kSecondsPerHour * typed)}});
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ struct PressureLossWalk {
 // sound raises the reason LineReachesSound with where (m from the inlet), or LineAtSpeedOfSound
 // where a state it evaluates flows at that speed; with `largestFlow`, a line walk's LineChokes
 // where walks of its own find the largest flow it passes from its inlet state (kg/h, a flow whose
-// walk computes, within 0.1 % of the largest that does), with where and the flow typed (kg/h).
+// walk computes, within 0.1 % of the largest that does), with where and the flow typed (kg/h), or
+// LineChokesBetween where their bounds leave it between a flow that passes and one that does not.
 PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr, bool largestFlow = false);
 
 }  // namespace tubalyx

@@ -65,6 +65,7 @@ inline constexpr LangText OutletPressureNotAboveZero{"utloppstryck ({1}) vid ell
 inline constexpr LangText ValveWiderThanPipe{"ventildiameter ({1}) över rördiametern ({2})", "Ventildurchmesser ({1}) über dem Rohrdurchmesser ({2})", "valve diameter ({1}) above the pipe diameter ({2})"};
 inline constexpr LangText BoreNotBelowPipe{"håldiameter ({1}) inte under rördiametern ({2})", "Bohrungsdurchmesser ({1}) nicht unter dem Rohrdurchmesser ({2})", "bore diameter ({1}) not below the pipe diameter ({2})"};
 inline constexpr LangText NoCompensationTableOfLiquid{"ingen tabell: den görs för gaser, mättad ånga och vatten, inte för denna vätska", "keine Tafel: sie wird für Gase, Sattdampf und Wasser erstellt, nicht für diese Flüssigkeit", "no table: it is made for gases, saturated steam and water, not for this liquid"};
+inline constexpr LangText LineChokesBetween{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h men inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, aber nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h but not {3} kg/h"};
 
 // The text of a value; none for RefusalReason::None.
 constexpr const LangText* RefusalText(RefusalReason value) {
@@ -128,6 +129,7 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::ValveWiderThanPipe: return &ValveWiderThanPipe;
         case RefusalReason::BoreNotBelowPipe: return &BoreNotBelowPipe;
         case RefusalReason::NoCompensationTableOfLiquid: return &NoCompensationTableOfLiquid;
+        case RefusalReason::LineChokesBetween: return &LineChokesBetween;
     }
     return nullptr;
 }
