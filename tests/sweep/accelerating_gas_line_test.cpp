@@ -257,6 +257,28 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
     }
 }
 
+// Dry ammonia at 20 degC and 1000 kPa in 150 m of 50 mm, 1.1 times the flow it passes: its walks
+// close below that flow refine deep (its states lie beyond its tables), and the search's bounds end
+// it before its bracket closes. The reason names the flow that passes, which computes when typed, and
+// the flow that does not, which is refused; the build before named the bracket of its own search.
+TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPassesAndOneThatDoesNot) {
+    const std::string steps = "NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50";
+    const std::vector<std::string> report = RunLineTyped(steps, "3620.85", false);
+    ASSERT_GE(report.size(), 2u);
+    const std::string& reason = report[report.size() - 2];
+    const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
+    const auto at = reason.find(lead), middle = reason.find(but);
+    ASSERT_NE(at, std::string::npos) << reason;
+    ASSERT_NE(middle, std::string::npos) << reason;
+    const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
+    const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
+    EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
+    const std::vector<std::string> named = RunLineTyped(steps, passes, false);
+    EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
+    // Refused, whichever check of the walk refuses it.
+    EXPECT_EQ(RunLineTyped(steps, chokes, false).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
+}
+
 // --- The momentum and energy equations marched with the program's properties. -------------------
 //
 // From the inlet the pressure falls in steps; at each step's end the energy balance (adiabatic:
