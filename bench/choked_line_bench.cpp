@@ -4,74 +4,45 @@
 // "work" is the medium-property work of one Run (media/property_work.h).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "forms/screen.h"
 #include "media/property_work.h"
 #include "sweep/slow_line_runs.h"
-#include "ui/calculation_reset.h"
 #include "ui/form1.h"
 #include "ui/run_driver.h"
-#include "ui/startup.h"
 
 namespace {
 
 using namespace tubalyx;
 using sweep::SlowLineRun;
 
-// `length` m of `diameter` mm (k 0.05 mm) at `temperature` degC, `pressure` kPa and `flow` kg/h;
-// a humid gas with its humidity kind's item and value.
-SlowLineRun Line(const std::string& what, const char* medium, const char* temperature, const char* pressure,
-                 const char* flow, const char* length, const char* diameter, const char* kind = nullptr,
-                 const char* humidity = nullptr) {
-    SlowLineRun run{what, {medium}, {}};
-    if (kind) {
-        run.picks.push_back(kind);
-        run.typed.push_back({"relabsspecfukt", humidity});
-    }
-    run.picks.push_back("maxflowsort>kgh");
-    run.typed.insert(run.typed.end(), {{"abstryckantal", pressure},
-                                       {"temp", temperature},
-                                       {"maxflowantal", flow},
-                                       {"matstrack", length},
-                                       {"Dstorkallmm", diameter},
-                                       {"Dstorrahetmm", "0.05"}});
-    return run;
-}
+using sweep::PlainLine;
 
 const std::vector<SlowLineRun>& Runs() {
     static const std::vector<SlowLineRun> runs = {
-        Line("natural gas, 100 % RH, 200 degC, 3000 kPa, 64 446 kg/h, 40 m of DN 100 (chokes)", "Naturgas", "200",
-             "3000", "64446", "40", "100", "Relfukt", "100"),
-        Line("argon, 60 % RH, 40 degC, 600 kPa, 23 935 kg/h, 40 m of DN 100 (chokes)", "AR", "40", "600", "23935", "40",
-             "100", "Relfukt", "60"),
-        Line("natural gas, 60 % RH, 200 degC, 3000 kPa, 64 446 kg/h, 40 m of DN 100 (computes)", "Naturgas", "200",
-             "3000", "64446", "40", "100", "Relfukt", "60"),
+        PlainLine("natural gas, 100 % RH, 200 degC, 3000 kPa, 64 446 kg/h, 40 m of DN 100 (chokes)", "Naturgas", "200",
+                  "3000", "64446", "40", "100", "Relfukt", "100"),
+        PlainLine("argon, 60 % RH, 40 degC, 600 kPa, 23 935 kg/h, 40 m of DN 100 (chokes)", "AR", "40", "600", "23935",
+                  "40", "100", "Relfukt", "60"),
+        PlainLine("natural gas, 60 % RH, 200 degC, 3000 kPa, 64 446 kg/h, 40 m of DN 100 (computes)", "Naturgas", "200",
+                  "3000", "64446", "40", "100", "Relfukt", "60"),
         sweep::CensusLine("methane, 3 g/kg, 400 degC, 25 MPa, 300 t/h, 100 m of DN 100, cone, expansion, tee (chokes)",
                           "CH4", "Spefukt", "3", "400", "25000", "300000", sweep::kConeExpansionTee),
-        Line("hydrogen, 20 degC, 1000 kPa, 17 714.7 kg/h, 2000 m of DN 200 (chokes)", "H2", "20", "1000", "17714.7",
-             "2000", "200"),
-        Line("air, 20 degC, 600 kPa, 1 875.3 kg/h, 150 m of 50 mm (chokes)", "LUF", "20", "600", "1875.3", "150", "50"),
+        PlainLine("hydrogen, 20 degC, 1000 kPa, 17 714.7 kg/h, 2000 m of DN 200 (chokes)", "H2", "20", "1000",
+                  "17714.7", "2000", "200"),
+        PlainLine("air, 20 degC, 600 kPa, 1 875.3 kg/h, 150 m of 50 mm (chokes)", "LUF", "20", "600", "1875.3", "150",
+                  "50"),
     };
     return runs;
-}
-
-bool Prepare(const SlowLineRun& run) {
-    ResetCalculationState();
-    Screen().SetSize(1600, 1200);
-    MainFormUnitInit();
-    CreateMainWindow();
-    return sweep::PrepareSlowLineRun(run);
 }
 
 void BM_ChokedLineRun(benchmark::State& state) {
     const SlowLineRun& run = Runs().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(run.what);
-    if (!Prepare(run)) state.SkipWithError("a control of the run is missing");
+    if (!sweep::StartSlowLineRun(run)) state.SkipWithError("a control of the run is missing");
     const std::uint64_t workBefore = PropertyWork;
     for (auto _ : state) {
         Form1().RichEdit1.Clear();
