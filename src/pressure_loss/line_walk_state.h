@@ -6,6 +6,7 @@
 // vena-contracta states of a device report, the thermometer's pipe) makes its own, fresh, so that
 // nothing one walk met changes another calculation's answer.
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tubalyx {
@@ -32,6 +33,10 @@ inline constexpr std::uint64_t kSettlingWorkBound = 2000000;
 inline constexpr std::uint64_t kBalanceOnCpWorkBound = 1000000;
 inline constexpr std::uint64_t kLineWorkGuard = 40000000;
 
+// Raised where a walk goes beyond the work it was given up at (LineWalkState::GiveUpBeyond): it has
+// no answer. No calculation fault: it is caught by what gave the bound, and nothing else.
+struct WalkGivenUp {};
+
 class LineWalkState {
 public:
     // A state with no bound and no kept states: what a routine called outside a walk starts from.
@@ -55,6 +60,14 @@ public:
     bool Allows(std::uint64_t work, bool settling = false) const;
     // Whether a pass that doubles the one begun at the count `passStart` keeps within the bound.
     bool AllowsTwice(std::uint64_t passStart, bool settling = false) const;
+
+    // A walk of a search that tries it at a flow: it is given up (WalkGivenUp) where it asks for a
+    // state beyond `work` units. Nothing the walk decides reads it: a walk not given up answers as
+    // one without it.
+    void GiveUpBeyond(std::uint64_t work) { giveUpBeyond_ = work; }
+    void RequireNotGivenUp() const {
+        if (Work() > giveUpBeyond_) throw WalkGivenUp{};
+    }
 
     // Whether the walk has met a state beyond its medium's tables.
     bool BeyondTables() const { return beyondTables_; }
@@ -110,6 +123,7 @@ private:
     bool settling_ = false;
     std::optional<double> water_;
     bool condensed_ = false;
+    std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace tubalyx

@@ -1,5 +1,7 @@
 #include "pressure_loss/stream_energy.h"
 
+#include <cmath>
+
 #include "media/humid_gas_mixing.h"
 #include "media/humidity_conversions.h"
 #include "media/medium_identification.h"
@@ -35,6 +37,7 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
     StateReach reach;
     const LineMediumProperties m = KeptMediumAt(*walk_, medium_, pressure, temperature, true, reach, lean_);
     metBeyond_ = metBeyond_ || reach.balanceBeyond;
+    noise_ = std::fmax(noise_, BalanceNoise(m));
     density_ = m.density;
     double h = m.enthalpy;
     if (m.dryPartClamped && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
@@ -79,10 +82,10 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
            !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
 }
 
-double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m) {
-    if (!HumidGasFlag || (HumidityInputKind == kHumidityRelative && !walk.Water()) || !(m.density > 0.0)) return 0.0;
+double BalanceNoise(const LineMediumProperties& m) {
+    if (!(m.humidityStray > 0.0) || !(m.density > 0.0)) return 0.0;
     constexpr double kVapourEnthalpyBound = 3000.0, kStraySafety = 4.0;
-    return kStraySafety * kJoulePerKilojoule * kHumiditySearchTolerance * kVapourEnthalpyBound *
+    return kStraySafety * kJoulePerKilojoule * m.humidityStray * kVapourEnthalpyBound *
            std::fabs(m.vapourDensity / m.density);
 }
 

@@ -60,6 +60,8 @@ public:
     // the balance.
     bool MetBeyond() const { return metBeyond_; }
     void ForgetBeyond() { metBeyond_ = false; }
+    // The largest BalanceNoise of the states evaluated.
+    double Noise() const { return noise_; }
 
 private:
     double Enthalpy(double pressure, double temperature);
@@ -68,7 +70,7 @@ private:
     LineWalkState* walk_;
     std::string medium_;
     double massFlow_, area_, inletTemperature_;
-    double inletEnthalpy_ = 0.0, density_ = 0.0;
+    double inletEnthalpy_ = 0.0, density_ = 0.0, noise_ = 0.0;
     double inletDryPart_ = std::numeric_limits<double>::quiet_NaN();
     bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
     // The enthalpy of the last evaluation read as it stands.
@@ -85,11 +87,13 @@ private:
 bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double inletPressure, double outletPressure,
                        double temperature, const LineMediumProperties& inlet, double step);
 
-// How far (J/kg) a humid gas's stream energy may stray from a rise with the temperature: where
-// the walk carries its water, or its humidity is given as an absolute or specific one or as a dew
-// point, each state finds its relative humidity to kHumiditySearchTolerance, and the vapour's share
-// of the enthalpy (some 3000 kJ/kg at most, at its partial pressure) strays with it.
-double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m);
+// How far (J/kg) a humid gas's stream energy at the state `m` may stray from a rise with the
+// temperature: the state finds its relative humidity to its humidityStray (solved from its part
+// densities where the walk carries its water, searched where the humidity is given as an absolute
+// or specific one or as a dew point and no water is carried, or where the solution does not hold),
+// and the vapour's share of the enthalpy (some 3000 kJ/kg at most, at its partial pressure) strays
+// with it.
+double BalanceNoise(const LineMediumProperties& m);
 
 // The temperature at which `balance` (the stream energy of `energy` at a temperature) meets
 // `target`, searched from `start`. Where the balance reads no table beyond its end, no table is
@@ -97,7 +101,8 @@ double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m);
 // tables, its end is found from a few evaluations (SearchRisingBalance). Where one of them reads
 // beyond the tables or finds a clamped table (whose enthalpy goes on with cp in the order of the
 // evaluations), or the balance does not rise, the search is made step by step from the start, as
-// it is beyond the tables, with `energy` as it was.
+// it is beyond the tables, with `energy` as it was. The rising search takes the noise of the states
+// it has evaluated, from `noise` (the inlet's) on.
 template <class Balance>
 double BalancedTemperature(LineWalkState& walk, StreamEnergy& energy, const StateReach& inlet, double noise,
                            double start, double firstStep, double target, double tolerance, int steps, bool probeRuns,
@@ -121,7 +126,7 @@ double BalancedTemperature(LineWalkState& walk, StreamEnergy& energy, const Stat
                 }
                 return e;
             },
-            noise);
+            [&] { return std::fmax(noise, trial.Noise()); });
         walk.SetBalanceOnCp(false);
         if (t) {
             energy = trial;
