@@ -86,13 +86,17 @@ double RiseInSegment(int column, double start, double length) {
 // before, then the fittings' losses at the segment's end, in the square form the grid gives them,
 // P'^2 = P^2 - zeta rho1 v1^2 P1, with the inlet's rho1 v1^2 P1 (of an ideal gas at constant
 // temperature the same all along): a fitting's loss is the loss the grid writes, without an
-// acceleration of its own. Fills in the friction drop, the choke and the outlet's specific volume.
+// acceleration of its own. Fills in the friction drop, the choke, the outlet's specific volume and
+// the resistance to sound the pipe leaves.
 double GasOutlet(const LineFlowState& state, double fittingZeta, double start, double length, LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
     const GasExpansion expansion =
         ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
     const GasPath path(expansion, P, rho, rho * v, state.kappa);
     const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta);
+    // What the pipe leaves of its resistance to sound from the inlet, where the balance worked it out.
+    if (PipeSegmentZeta > 0 && path.MassFlux() != 0)
+        result.soundLeft = std::fmax(pipe.chokeResistance - PipeSegmentZeta, 0.0);
     if (pipe.choked) {
         result.choked = true;
         result.chokePosition = start + length * CheckedDiv(pipe.chokeResistance, PipeSegmentZeta);

@@ -9,6 +9,7 @@
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace tubalyx {
@@ -46,6 +47,9 @@ struct LineSegmentLoss {
     double massFlux = 0.0;
     double outletVolume = 0.0;
     double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
+    // A gas: the resistance (lambda l / D) its path has left at the end of the segment's pipe before
+    // the gas reaches its speed of sound there; none is known (infinite) where no pipe was walked.
+    double soundLeft = std::numeric_limits<double>::infinity();
 };
 
 // The pressure (Pa) of a gas behind losses in the square form P'^2 = `squared`: below zero, as
