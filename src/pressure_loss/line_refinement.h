@@ -22,8 +22,9 @@ inline constexpr double kStretchSettledShare = 0.001;
 // resistance before sound at its end is cut afresh into segments that shorten toward its end, the
 // k-th of n ending at 1 - (1 - k/n)^2 of the stretch, the last 1/n^2 of it long: along them the
 // pressure falls as evenly as along even segments far from sound, and the stretch settles as such
-// a one does. An ideal gas whose flow is the share r of the flow that chokes its stretch leaves at
-// least 1/r^2 - 1 of the stretch's resistance (Fanno flow, isothermal flow alike; the least in a long
+// a one does (within its medium's tables: beyond them a walk keeps its even segments, line_walk.cpp).
+// An ideal gas whose flow is the share r of the flow that chokes its stretch leaves at least
+// 1/r^2 - 1 of the stretch's resistance (Fanno flow, isothermal flow alike; the least in a long
 // pipe): 0.23 at r = 0.9, kSteepEndShare at r = 0.976.
 inline constexpr double kSteepEndShare = 0.05;
 

@@ -105,9 +105,9 @@ void RequireSettled(const LineWalkState& walk) {
         throw CalcError("the walk does not settle within its bound", {RefusalReason::WalkUnsettled});
 }
 
-bool Settled(double previous, double drop) {
+bool Settled(double previous, double drop, double settledShare) {
     if (drop == previous || std::fabs(drop) <= kNoDropShare * OperatingPressure) return true;
-    return std::fabs(drop - previous) / std::fabs(drop) < kStretchSettledShare;
+    return std::fabs(drop - previous) / std::fabs(drop) < settledShare;
 }
 
 void ResetLineResults() {
@@ -177,7 +177,8 @@ using WalkedStretches = std::vector<WalkedStretch>;
 // The walk with `massFlow` kg/s as the line's max flow; its stretches into `stretches` where given;
 // given up (WalkGivenUp) beyond `giveUpBeyond` units of work.
 PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches* stretches = nullptr,
-                          std::uint64_t giveUpBeyond = std::numeric_limits<std::uint64_t>::max()) {
+                          std::uint64_t giveUpBeyond = std::numeric_limits<std::uint64_t>::max(),
+                          const StretchRefinement& refinement = {}) {
     PressureLossWalk walked;
     const bool line = CalcFunction == kFunctionPressureLoss;
     LineLocalTemperature = OperatingTemperature;
@@ -232,21 +233,39 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         LineFlowState end;
         std::vector<double> changes;
         int chokedLooks = 0;
+        LineWalker::Spacing spacing = LineWalker::Spacing::Even;
+        const double dropBefore = StretchDrop;
         for (;;) {
             if (!oneSegment) n *= 2;
             const std::uint64_t workBefore = walk.Work();
-            const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2);
+            const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2, true, spacing);
             if (!pass) {
                 RequireSettled(walk);
                 // Beyond the bound: the pass before stands, taken again for what it leaves behind.
                 n /= 2;
-                end = *walker.Pass(inlet, n, x0, e, false);
+                end = *walker.Pass(inlet, n, x0, e, false, true, spacing);
                 break;
             }
             end = *pass;
+            // A gas close to its speed of sound at the stretch's end: the refinement begins anew with
+            // segments that shorten toward the end (line_refinement.h), once. Beyond its tables a walk's
+            // states are clamped to their edges, its pressure falls by no smooth law there, and its
+            // refinement holds only where it settles within its bound, judged on even segments: such
+            // a walk keeps them.
+            if (spacing == LineWalker::Spacing::Even && !oneSegment && !walk.BeyondTables() &&
+                walker.SoundLeftShare() < kSteepEndShare) {
+                spacing = LineWalker::Spacing::ShortenedToTheEnd;
+                ++walked.steepEnds;
+                n = 1;
+                changes.clear();
+                chokedLooks = 0;
+                StretchDrop = dropBefore;
+                continue;
+            }
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
-            if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
+            if (oneSegment || n > refinement.segmentLimit || Settled(previous, StretchDrop, refinement.settledShare))
+                break;
             const std::uint64_t passWork = walk.Work() - workBefore;
             // The first pass's change is against the last stretch's drop: it says nothing.
             if (n > 2) changes.push_back(StretchDrop - previous);
@@ -284,6 +303,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
             }
         }
         walked.lastSegments = n;
+        walked.soundLeftShare = walker.SoundLeftShare();
         if (stretches) {
             stretches->back().outlet = end;
             stretches->back().passed = true;
@@ -474,14 +494,16 @@ std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
 
 }  // namespace
 
-PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlow) {
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlow,
+                                           const StretchRefinement& refinement) {
     PressureLossWalk walk;
     {
         const PhaseLetterKept phase;
         try {
             WalkedStretches stretches;
             try {
-                walk = WalkLine(kept, TypedMassFlow(), largestFlow ? &stretches : nullptr);
+                walk = WalkLine(kept, TypedMassFlow(), largestFlow ? &stretches : nullptr,
+                                std::numeric_limits<std::uint64_t>::max(), refinement);
             } catch (const CalcError& e) {
                 const std::optional<RefusalFigure> where = WhereSoundIsReached(e.Reason());
                 if (largestFlow && CalcFunction == kFunctionPressureLoss && where)
