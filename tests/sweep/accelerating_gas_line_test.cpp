@@ -7,15 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "media/property_work.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_resistance.h"
+#include "pressure_loss/line_walk.h"
+#include "pressure_loss/line_walk_state.h"
 #include "state/selections.h"
 #include "sweep/slow_line_runs.h"
 #include "sweep/window_driving.h"
@@ -285,7 +290,8 @@ TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPasse
 // 1000 h + v^2/2 kept, by secant steps in the temperature; isothermal: the inlet's temperature) gives
 // the state, and the momentum balance dp + G^2 du + lambda / D G^2 u / 2 dx = 0, taken as
 // dx = D / lambda [(rho1 + rho2) dp / G^2 - 2 ln(u2 / u1)], the length of pipe the step takes. Where
-// a step takes no more length the gas has passed its speed of sound: the pipe chokes there.
+// a step takes no more length the gas has passed its speed of sound: the pipe chokes there. A humid
+// gas carries the water it takes in at the inlet (as the walk does).
 class MarchedLine {
 public:
     MarchedLine(std::string medium, double pressure, double temperature, double length, double diameter,
@@ -295,7 +301,10 @@ public:
           temperature_(temperature),
           length_(length),
           diameter_(diameter),
-          isothermal_(isothermal) {}
+          isothermal_(isothermal),
+          water_(std::make_shared<LineWalkState>()) {
+        water_->Carry(InletWater(medium_, pressure, temperature));
+    }
 
     struct Outcome {
         std::optional<double> drop;  // Pa, where the gas passes the whole length
@@ -304,14 +313,14 @@ public:
 
     Outcome March(double flowKgh, int steps) const {
         const double g = flowKgh / 3600 / Area(diameter_);
-        LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
+        LineMediumProperties m = Medium(pressure_, temperature_);
         const double energy = 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
         double p = pressure_, t = temperature_, x = 0.0;
         const double dp = pressure_ / steps;
         for (int k = 1; k < steps; ++k) {
             const double p2 = p - dp;
             const double t2 = isothermal_ ? t : BalancedTemperature(p2, t, g, energy);
-            const LineMediumProperties m2 = LineMediumAt(medium_, p2, t2);
+            const LineMediumProperties m2 = Medium(p2, t2);
             const double re = g * diameter_ / (0.5 * (m.viscosity + m2.viscosity));
             const double lambda = ColebrookFrictionFactor(kRoughnessMm, 1000 * diameter_, re);
             const double dx =
@@ -328,7 +337,7 @@ public:
 
     // kg/h: the largest flow the whole length passes.
     double Largest(int steps) const {
-        const LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
+        const LineMediumProperties m = Medium(pressure_, temperature_);
         double lo = 0.0, hi = 3600 * Area(diameter_) * std::sqrt(m.kappa * pressure_ * m.density);
         for (int i = 0; i < 30 && hi - lo > 1e-5 * hi; ++i) {
             const double mid = 0.5 * (lo + hi);
@@ -337,10 +346,20 @@ public:
         return lo;
     }
 
+    // degC: where `flowKgh` holds the energy of the inlet stream at `pressure` Pa (the adiabatic line's
+    // outlet temperature there), searched from `start`.
+    double EnergyBalanced(double flowKgh, double pressure, double start) const {
+        const double g = flowKgh / 3600 / Area(diameter_);
+        const LineMediumProperties m = Medium(pressure_, temperature_);
+        return BalancedTemperature(pressure, start, g, 1000 * m.enthalpy + g * g / (2 * m.density * m.density));
+    }
+
 private:
+    LineMediumProperties Medium(double p, double t) const { return LineMediumAt(*water_, medium_, p, t); }
+
     double BalancedTemperature(double p, double start, double g, double energy) const {
         auto miss = [&](double t) {
-            const LineMediumProperties m = LineMediumAt(medium_, p, t);
+            const LineMediumProperties m = Medium(p, t);
             return 1000 * m.enthalpy + g * g / (2 * m.density * m.density) - energy;
         };
         double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
@@ -357,6 +376,7 @@ private:
     std::string medium_;
     double pressure_, temperature_, length_, diameter_;
     bool isothermal_;
+    std::shared_ptr<LineWalkState> water_;
 };
 
 // Air, nitrogen, methane, superheated steam and natural gas in a short narrow pipe, a long wide one
@@ -397,6 +417,175 @@ TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnerg
                 ASSERT_TRUE(reason) << what;
                 EXPECT_GT(reason->passes, 0.98 * largest) << what;
                 EXPECT_LT(reason->passes, 1.02 * largest) << what;
+            }
+        }
+    }
+}
+
+// --- Lines close below their choke. ------------------------------------------------------------
+
+// The largest flow (kg/h) the program names for the line through `fittings`: a Run at `aboveKgh`,
+// beyond it, is refused with it; where its search leaves a bracket, the flow that passes.
+double NamedLargestFlow(const std::string& steps, double aboveKgh, bool isothermal,
+                        const std::vector<SlowLineFitting>& fittings = {}) {
+    const std::vector<std::string> report = RunLineTyped(steps, ToText(aboveKgh), isothermal, fittings);
+    const std::optional<ChokeReason> reason = Refused(report);
+    if (!reason) return std::nan("");
+    if (!std::isnan(reason->passes)) return reason->passes;
+    const std::string& text = report[report.size() - 2];
+    const std::string lead = "the line passes ";
+    const auto at = text.find(lead);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + lead.size()));
+}
+
+constexpr const char* kOutletPressureLabel = "Outletpress. (BarA)=";
+constexpr const char* kOutletTemperatureLabel = "Outlettemperature______________________________(C)= ";
+
+// Near its choke a gas line's outlet pressure falls ever more steeply with its flow (without bound
+// at the choke): two calculations whose chokes lie a tenth of a percent apart differ there by
+// percents. The walk's outlet is weighed against the march's as a flow: the flow at which the march
+// drops as far as the walk does (kg/h), searched up to the largest it passes, lies within
+// kNearChokeFlowShare of the flow typed (a quarter of the 2 % within which the flows a choked line is
+// said to pass lie).
+constexpr double kNearChokeFlowShare = 0.005;
+
+double MarchedFlowFor(const MarchedLine& march, double dropPa, double flowKgh, double largestKgh, int steps) {
+    double lo = 0.98 * flowKgh, hi = std::fmin(1.02 * flowKgh, largestKgh);
+    for (int i = 0; i < 14; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const std::optional<double> drop = march.March(mid, steps).drop;
+        (drop && *drop < dropPa ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Air, dry and isothermal, humid argon and methane with 3 g/kg in 40 m of DN 100 and 150 m of 50
+// mm, and the humid natural gas of the benchmark (100 % RH, 200 degC, 3000 kPa, 40 m of DN 100), at
+// 0.95 to 0.9995 of the largest flow the program names for them: each computes, its outlet the
+// march's at a flow within 0.5 % of the one typed (its drop within the march's 1 % at 0.95), its
+// outlet temperature the one at which the stream holds its inlet's energy at the printed outlet
+// pressure, its drop within twice its settling of the walk refined until its drop changes by a
+// tenth of that (where that costs little), and its Run within 300 000 units of work. The build
+// before refined the natural gas's stretch to 16 384 segments even, 4.3 million units at 63 813
+// kg/h (0.9997), and printed outlets up to 2.6 K warmer than its energy allows.
+TEST(AcceleratingGasLine, ALineCloseBelowItsChokeComputesAsItsMarchAndItsUnboundedWalk) {
+    struct Case {
+        const char* what;
+        std::string steps;
+        double pressure, temperature, length, diameter;
+        bool isothermal, unbounded;
+    };
+    const std::string air = "LUF abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100";
+    const Case cases[] = {
+        {"humid natural gas",
+         "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100", 3e6, 200, 40,
+         0.1, false, false},
+        {"air", air, 6e5, 40, 40, 0.1, false, true},
+        {"air, isothermal", air, 6e5, 40, 40, 0.1, true, true},
+        {"humid argon", "AR Relfukt relabsspecfukt=60 abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100", 6e5, 40,
+         40, 0.1, false, true},
+        {"methane, 3 g/kg", "CH4 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 1e6,
+         20, 150, 0.05, false, true},
+    };
+    for (const Case& c : cases) {
+        RunLine(c.steps, 1, c.isothermal);
+        const MarchedLine march(MediumCode, c.pressure, c.temperature, c.length, c.diameter, c.isothermal);
+        const double marchLargest = march.Largest(400);
+        const double named = NamedLargestFlow(c.steps, 1.05 * marchLargest, c.isothermal);
+        ASSERT_FALSE(std::isnan(named)) << c.what;
+        for (const double share : {0.95, 0.99, 0.999, 0.9995}) {
+            const std::string what = std::string(c.what) + " at " + ToText(share);
+            const double flow = share * named;
+            const std::uint64_t before = PropertyWork;
+            const std::vector<std::string> report = RunLine(c.steps, flow, c.isothermal);
+            EXPECT_LE(PropertyWork - before, 300'000u) << what;
+            ASSERT_TRUE(Holds(report, kDropLabel)) << what << ": " << report.back();
+            const double drop = 1000 * ReportNumber(report, kDropLabel);
+            EXPECT_NEAR(MarchedFlowFor(march, drop, flow, marchLargest, 1000), flow, kNearChokeFlowShare * flow)
+                << what;
+            if (share <= 0.95) {
+                const std::optional<double> marched = march.March(flow, 1000).drop;
+                ASSERT_TRUE(marched) << what;
+                EXPECT_NEAR(drop, *marched, 0.01 * *marched) << what;
+            }
+            if (!c.isothermal) {
+                const PrintedValue outlet = PrintedAfter(report, kOutletTemperatureLabel);
+                const double pressure = 1000 * PrintedAfter(report, kOutletPressureLabel).value;
+                EXPECT_NEAR(outlet.value, march.EnergyBalanced(flow, pressure, outlet.value), 0.02 + outlet.half)
+                    << what;
+            }
+            if (c.unbounded) {
+                CalculatePressureLossLine(nullptr, false,
+                                          {.settledShare = kStretchSettledShare / 10, .segmentLimit = 1 << 20});
+                EXPECT_NEAR(drop, LineTotalDrop, 2 * kStretchSettledShare * LineTotalDrop) << what;
+            }
+        }
+    }
+}
+
+// The walk cuts a stretch into segments shortened toward its end only where its gas comes close to
+// its speed of sound there: air in three pipes (its share of the stretch's resistance left to sound
+// at 0.5 and 0.9 of the flow named for it as Fanno flow gives it, within 3 %), hydrogen, humid
+// natural gas and carbon dioxide with 3 g/kg, and air through a sudden narrowing, in both modes. At
+// 0.5 and 0.9 of the largest flow the program names each leaves at least 1/r^2 - 1 of its
+// resistance (Fanno flow's least, 0.23 at 0.9) and is walked in even segments, as before; at 0.99
+// and 0.999 it leaves less than kSteepEndShare and is cut so.
+TEST(AcceleratingGasLine, OnlyAStretchEndingCloseToItsSpeedOfSoundIsCutShorterTowardItsEnd) {
+    // Air's pipe at 20 degC, for Fanno flow.
+    struct AirPipe {
+        double pressure, length, diameter;
+    };
+    struct Case {
+        std::string steps;
+        double aboveKgh;  // a flow the line does not pass
+        std::vector<SlowLineFitting> fittings;
+        std::optional<AirPipe> air;
+    };
+    const auto air = [](double pressure, double length, double diameter) {
+        return std::optional<AirPipe>({pressure, length, diameter});
+    };
+    const Case cases[] = {
+        {"LUF abstryckantal=600 temp=20 matstrack=40 Dstorkallmm=100", 30000, {}, air(6e5, 40, 0.1)},
+        {"LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 20000, {}, air(1e6, 10, 0.05)},
+        {"LUF abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 5000, {}, air(1e6, 150, 0.05)},
+        {"H2 abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 10000, {}, std::nullopt},
+        {"Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100",
+         80000,
+         {},
+         std::nullopt},
+        {"CO2 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=50 matstrack=10 Dstorkallmm=50",
+         30000,
+         {},
+         std::nullopt},
+        {"LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50",
+         20000,
+         {{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const bool isothermal : {false, true}) {
+            const std::string line = c.steps + (c.fittings.empty() ? "" : std::string(" ") + c.fittings[0].item) +
+                                     (isothermal ? " isothermal" : " adiabatic");
+            const double named = NamedLargestFlow(c.steps, c.aboveKgh, isothermal, c.fittings);
+            ASSERT_FALSE(std::isnan(named)) << line;
+            for (const double share : {0.5, 0.9, 0.99, 0.999}) {
+                const std::string what = line + " at " + ToText(share);
+                const double flow = share * named;
+                ASSERT_TRUE(Holds(RunLineTyped(c.steps, ToText(flow), isothermal, c.fittings), kDropLabel)) << what;
+                const PressureLossWalk walk = CalculatePressureLossLine();
+                if (share <= 0.9) {
+                    EXPECT_EQ(walk.steepEnds, 0) << what;
+                    EXPECT_GE(walk.soundLeftShare, 1 / (share * share) - 1) << what;
+                    if (c.air && !isothermal) {
+                        const IdealLine ideal = Air(c.air->pressure, 20, c.air->length, c.air->diameter, flow);
+                        const double resistance = ideal.lambda * ideal.length / ideal.diameter;
+                        const double fanno = FannoLength(ideal.Mach(flow), ideal.kappa) / resistance - 1;
+                        EXPECT_NEAR(walk.soundLeftShare, fanno, 0.03 * fanno) << what;
+                    }
+                } else {
+                    EXPECT_GE(walk.steepEnds, 1) << what;
+                    EXPECT_LT(walk.soundLeftShare, kSteepEndShare) << what;
+                }
             }
         }
     }
