@@ -152,7 +152,7 @@ std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n,
             seg = ComputeLinePressureLoss(false, medium_, 1, s, segmentStart_, segmentEnd_ - segmentStart_, gridOutput);
         }
         pipeResistance += PipeSegmentZeta;
-        if (k == n) soundLeftShare_ = seg.soundLeft / pipeResistance;
+        if (k == n && pipeResistance > 0) soundLeftShare_ = seg.soundLeft / pipeResistance;
         if (seg.choked) ReachesSound(seg.chokePosition);
         LastPassZetaSum = seg.zetaSum;
         AfterSegment(s, seg, n, segmentEnd_);
