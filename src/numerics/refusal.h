@@ -4,8 +4,9 @@
 // CalcError (numerics/checked.h) or in a check's answer up to the run, which writes its text in
 // the user's language above the failure line (tools/captions/refusal_texts.tsv; a text's "{1}"
 // to "{3}" stand for the figures in order, each written with its unit). A fault that no check
-// names, a floating-point fault deep in an equation, carries the reason None: the failure line
-// stands alone.
+// names, a floating-point fault deep in an equation, carries the reason None until it leaves the
+// stage of the calculation it arose in (numerics/calculation_stage.h), which names that
+// calculation and what it was asked for.
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -64,12 +65,34 @@ enum class RefusalReason {
     NextStretchChokes,
     LineGainsPressure,
     ValveCellNoNumber,
+    // A throat larger than its pipe, a dp of none, and a flow that no throat smaller than the pipe passes.
+    BoreNotBelowPipe,
+    ConeNotBelowPipe,
+    SegmentNotBelowPipe,
+    DpNotAboveZero,
+    NoBoreInPipePassesFlow,
+    LossNeedsDpAtPressure,
+    // A calculation that finds no answer on inputs that no check names: which one, for what.
+    DpSearchFindsNone,
+    ThroatSearchFindsNone,
+    RangeFlowFindsNone,
+    DeviceDpFindsNone,
+    DeviceThroatFindsNone,
+    DeviceFlowFindsNone,
+    LossDpFindsNone,
+    OptimalDesignFindsNone,
+    DeviceFindsNone,
+    VolumeMeterFindsNone,
+    LineFindsNone,
+    PipeFlowFindsNone,
+    ValveFindsNone,
+    RestrictionFindsNone,
 };
 
 // What a figure measures, and so the unit it is written in: positions and lengths in m, bores and
 // diameters in mm, pressures (given in Pa) in the report's kPa, speeds in m/s, temperatures in C;
-// a plain number; a text as it was typed.
-enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text };
+// a plain number; a text as it was typed; a number in the unit the user typed it in.
+enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text, AsTyped };
 
 struct RefusalFigure {
     FigureUnit unit = FigureUnit::Plain;
@@ -84,6 +107,7 @@ inline RefusalFigure MetresPerSecond(double x) { return {FigureUnit::MetrePerSec
 inline RefusalFigure DegreesCelsius(double x) { return {FigureUnit::Celsius, x, {}}; }
 inline RefusalFigure Plain(double x) { return {FigureUnit::Plain, x, {}}; }
 inline RefusalFigure Typed(std::string text) { return {FigureUnit::Text, 0.0, std::move(text)}; }
+inline RefusalFigure InTypedUnit(double x, std::string unit) { return {FigureUnit::AsTyped, x, std::move(unit)}; }
 
 // The largest number of figures a reason's text fills in.
 inline constexpr int kRefusalFigures = 3;

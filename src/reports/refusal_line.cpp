@@ -33,6 +33,7 @@ std::string FigureText(const RefusalFigure& figure) {
         case FigureUnit::MetrePerSecond: return Number(figure.value) + " m/s";
         case FigureUnit::Celsius: return Number(figure.value) + " C";
         case FigureUnit::Text: return OneLineEcho(figure.text, kLongestEcho);
+        case FigureUnit::AsTyped: return Number(figure.value) + " " + OneLineEcho(figure.text, kLongestEcho);
     }
     return {};
 }
