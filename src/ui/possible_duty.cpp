@@ -166,6 +166,33 @@ bool GivenViscosityOfOtherKind(Function) {
 bool OilViscosityOfOtherKind(Function) {
     return MediumCode == kMediumOil && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().q40bgsort.Text());
 }
+// A throat as large as its pipe is no restriction: the device's equations have no answer there.
+bool ThroatNotInPipe(Function) { return !(BoreDiameterColdMm < PipeDiameterColdMm); }
+Refusal ThroatRefusal() {
+    const RefusalReason reason =
+        DecodeSelection().Cone() ? RefusalReason::ConeNotBelowPipe : RefusalReason::BoreNotBelowPipe;
+    return {reason, {Millimetres(BoreDiameterColdMm), Millimetres(PipeDiameterColdMm)}};
+}
+
+// A device given its flow divides by it: every solve but the flow's, and a volume meter by the
+// flow it reads. (A box whose text no unit reads gives no flow either; that is the box's fault.)
+bool DeviceFlowOfZero(Function) {
+    const bool given = SolveFor != kSolveFlow || DecodeSelection().VolumeMeter();
+    return given && HoldsUnitOfBox(UnitBox::Flow, Form1().maxflowsort.Text()) && NotAbove0(MaxFlowSI);
+}
+
+// The dp a bore or flow solve is given (a volume meter has none): one of 0 or below is none. A
+// box whose text no unit reads gives a dp of 0: the refusal names the text.
+bool DpGivenNotAbove0(Function) {
+    const bool given = (SolveFor == kSolveBore || SolveFor == kSolveFlow) && !DecodeSelection().VolumeMeter();
+    return given && NotAbove0(MaxDpPa);
+}
+Refusal DpGivenRefusal() {
+    const std::string& unit = Form1().difftryckmaxsort.Text();
+    if (!HoldsUnitOfBox(UnitBox::Pressure, unit)) return {RefusalReason::NoPressureUnit, {Typed(unit)}};
+    return {RefusalReason::DpNotAboveZero, {Pascals(MaxDpPa)}};
+}
+
 Refusal ViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().qbgsort.Text())}}; }
 Refusal OilViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().q40bgsort.Text())}}; }
 
@@ -220,6 +247,11 @@ const ImpossibleInput kImpossibleInputs[] = {
     UnitBoxRow<&TForm1::maxflowsort, UnitBox::Flow, kPiped, RefusalReason::NotAFlowUnit>(),
     {ShownControl<&TForm1::qbgsort>, kEvery, GivenViscosityOfOtherKind, ViscosityUnitRefusal},
     {ShownControl<&TForm1::q40bgsort>, kEvery, OilViscosityOfOtherKind, OilViscosityUnitRefusal},
+    {ShownControl<&TForm1::maxflowantal>, kDevice, DeviceFlowOfZero, Because<RefusalReason::FlowOfZero>},
+    {ShownControl<&TForm1::difftryckmaxantal>, kDevice, DpGivenNotAbove0, DpGivenRefusal},
+    {ShownControl<&TForm1::dkallmm>, kDevice | kValve, ThroatNotInPipe, ThroatRefusal},
+    {ShownControl<&TForm1::hkallmm>, kDevice | kValve, [](Function) { return !(SegmentHeightColdMm < PipeDiameterColdMm); },
+     []() -> Refusal { return {RefusalReason::SegmentNotBelowPipe, {Millimetres(SegmentHeightColdMm), Millimetres(PipeDiameterColdMm)}}; }},
 };
 // clang-format on
 
