@@ -65,11 +65,13 @@ enum class RefusalReason {
     NextStretchChokes,
     LineGainsPressure,
     ValveCellNoNumber,
-    // A throat larger than its pipe, a dp of none, and a flow that no throat smaller than the pipe passes.
+    // A throat larger than its pipe, a dp or loss of none, and a flow that no throat smaller than
+    // the pipe passes.
     BoreNotBelowPipe,
     ConeNotBelowPipe,
     SegmentNotBelowPipe,
     DpNotAboveZero,
+    PressureLossNotAboveZero,
     NoBoreInPipePassesFlow,
     LossNeedsDpAtPressure,
     // A calculation that finds no answer on inputs that no check names: which one, for what.

@@ -54,6 +54,7 @@ inline constexpr LangText BoreNotBelowPipe{"håldiameter ({1}) vid eller över r
 inline constexpr LangText ConeNotBelowPipe{"konens diameter ({1}) vid eller över rördiametern ({2})", "Kegeldurchmesser ({1}) bei oder über dem Rohrdurchmesser ({2})", "cone diameter ({1}) at or above the pipe diameter ({2})"};
 inline constexpr LangText SegmentNotBelowPipe{"segmenthöjd ({1}) vid eller över rördiametern ({2})", "Segmenthöhe ({1}) bei oder über dem Rohrdurchmesser ({2})", "segment height ({1}) at or above the pipe diameter ({2})"};
 inline constexpr LangText DpNotAboveZero{"differenstryck ({1}) vid eller under 0", "Differenzdruck ({1}) bei oder unter 0", "differential pressure ({1}) at or below 0"};
+inline constexpr LangText PressureLossNotAboveZero{"tryckförlust ({1}) vid eller under 0", "Druckverlust ({1}) bei oder unter 0", "pressure loss ({1}) at or below 0"};
 inline constexpr LangText NoBoreInPipePassesFlow{"inget hål mindre än röret ({3}) släpper igenom {1} vid differenstrycket {2}", "keine Bohrung kleiner als das Rohr ({3}) lässt {1} bei einem Differenzdruck von {2} durch", "no bore smaller than the pipe ({3}) passes {1} at a differential pressure of {2}"};
 inline constexpr LangText LossNeedsDpAtPressure{"ett tryckfall på {1} kräver ett differenstryck vid eller över trycket före strypelementet ({2})", "ein Druckverlust von {1} erfordert einen Differenzdruck bei oder über dem Druck vor dem Drosselgerät ({2})", "a pressure loss of {1} needs a differential pressure at or above the pressure before the device ({2})"};
 inline constexpr LangText DpSearchFindsNone{"sökningen över driftområdet finner inget differenstryck för {1} i ett rör på {2}", "die Suche über den Betriebsbereich findet keinen Differenzdruck für {1} in einem Rohr von {2}", "the dp search over the operating range finds no dp for {1} in a pipe of {2}"};
@@ -122,6 +123,7 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::ConeNotBelowPipe: return &ConeNotBelowPipe;
         case RefusalReason::SegmentNotBelowPipe: return &SegmentNotBelowPipe;
         case RefusalReason::DpNotAboveZero: return &DpNotAboveZero;
+        case RefusalReason::PressureLossNotAboveZero: return &PressureLossNotAboveZero;
         case RefusalReason::NoBoreInPipePassesFlow: return &NoBoreInPipePassesFlow;
         case RefusalReason::LossNeedsDpAtPressure: return &LossNeedsDpAtPressure;
         case RefusalReason::DpSearchFindsNone: return &DpSearchFindsNone;

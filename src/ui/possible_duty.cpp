@@ -181,16 +181,23 @@ bool DeviceFlowOfZero(Function) {
     return given && HoldsUnitOfBox(UnitBox::Flow, Form1().maxflowsort.Text()) && NotAbove0(MaxFlowSI);
 }
 
-// The dp a bore or flow solve is given (a volume meter has none): one of 0 or below is none. A
-// box whose text no unit reads gives a dp of 0: the refusal names the text.
+// The dp a bore or flow solve is given (a volume meter has none), and the pressure loss a loss
+// solve is: one of 0 or below is none. A box whose text no unit reads gives 0: the refusal names
+// the text.
 bool DpGivenNotAbove0(Function) {
     const bool given = (SolveFor == kSolveBore || SolveFor == kSolveFlow) && !DecodeSelection().VolumeMeter();
     return given && NotAbove0(MaxDpPa);
 }
+bool LossGivenNotAbove0(Function) { return SolveFor == kSolveLoss && NotAbove0(MaxPressureLossPa); }
+Refusal GivenPressureRefusal(const TEdit& box, RefusalReason reason, double pascals) {
+    if (!HoldsUnitOfBox(UnitBox::Pressure, box.Text())) return {RefusalReason::NoPressureUnit, {Typed(box.Text())}};
+    return {reason, {Pascals(pascals)}};
+}
 Refusal DpGivenRefusal() {
-    const std::string& unit = Form1().difftryckmaxsort.Text();
-    if (!HoldsUnitOfBox(UnitBox::Pressure, unit)) return {RefusalReason::NoPressureUnit, {Typed(unit)}};
-    return {RefusalReason::DpNotAboveZero, {Pascals(MaxDpPa)}};
+    return GivenPressureRefusal(Form1().difftryckmaxsort, RefusalReason::DpNotAboveZero, MaxDpPa);
+}
+Refusal LossGivenRefusal() {
+    return GivenPressureRefusal(Form1().tryckforlmaxsort, RefusalReason::PressureLossNotAboveZero, MaxPressureLossPa);
 }
 
 Refusal ViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().qbgsort.Text())}}; }
@@ -249,6 +256,7 @@ const ImpossibleInput kImpossibleInputs[] = {
     {ShownControl<&TForm1::q40bgsort>, kEvery, OilViscosityOfOtherKind, OilViscosityUnitRefusal},
     {ShownControl<&TForm1::maxflowantal>, kDevice, DeviceFlowOfZero, Because<RefusalReason::FlowOfZero>},
     {ShownControl<&TForm1::difftryckmaxantal>, kDevice, DpGivenNotAbove0, DpGivenRefusal},
+    {ShownControl<&TForm1::tryckforlmaxantal>, kDevice, LossGivenNotAbove0, LossGivenRefusal},
     {ShownControl<&TForm1::dkallmm>, kDevice | kValve, ThroatNotInPipe, ThroatRefusal},
     {ShownControl<&TForm1::hkallmm>, kDevice | kValve, [](Function) { return !(SegmentHeightColdMm < PipeDiameterColdMm); },
      []() -> Refusal { return {RefusalReason::SegmentNotBelowPipe, {Millimetres(SegmentHeightColdMm), Millimetres(PipeDiameterColdMm)}}; }},

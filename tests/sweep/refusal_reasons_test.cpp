@@ -89,6 +89,7 @@ const Duty kDuties[] = {
      "segment height (250.00 mm) at or above the pipe diameter (200.00 mm)"},
     {"Strypel difftryckmaxantal=0", RefusalReason::DpNotAboveZero, "differential pressure (0.0000 kPa) at or below 0"},
     {"Strypel maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
+    {"Strypel Tryckfrlust1 tryckforlmaxantal=0", RefusalReason::PressureLossNotAboveZero, "pressure loss (0.0000 kPa) at or below 0"},
     // A venturi loses some tenth of its dp: 10 kPa of loss want a dp beyond the 101.325 kPa.
     {"Strypel VenturiBearbetat1 Tryckfrlust1", RefusalReason::LossNeedsDpAtPressure,
      "a pressure loss of 10.000 kPa needs a differential pressure at or above the pressure before the device (101.33 kPa)"},
