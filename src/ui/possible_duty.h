@@ -18,8 +18,9 @@ namespace tubalyx {
 // outside 0 to 100 %; a humidity no gas holds (a negative one, a dew point below absolute zero,
 // a vapour above the whole pressure); a saturated phase of a liquefied gas beyond its triple or
 // critical point; on the primary-device page a differential pressure at or above the pressure
-// before the device where it sees that dp; a unit box that holds a unit of another quantity; a
-// typed bore, cone or segment height at or above the pipe diameter (cold, as typed). A
+// before the device where it sees that dp; a unit box that holds a unit of another quantity; on
+// the primary-device page a typed bore, cone or segment height at or above the pipe diameter
+// (cold, as typed), and no flow, dp or pressure loss where the device is given it. A
 // pressure of 0 whose box holds a text that no unit reads names that text.
 std::optional<Refusal> RefusedInput(CalculationFunction function);
 

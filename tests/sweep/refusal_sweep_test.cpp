@@ -528,13 +528,16 @@ int RedLines() {
     return red;
 }
 
-// The compensation table's Run after a Run that computed: a table, or a red line in the window
-// that says why there is none.
+// The compensation table's Run after a Run that computed: a table, or a red line that says why
+// there is none, in the report window or as the table page's error line.
 std::string JudgeTable() {
     const int red = RedLines();
     Click("Densitet1");
     Click("Label2");
-    if (DensityTableReady || RedLines() > red) return "";
+    const TLabel& errorLine = Form1().PTmaxerror;
+    const bool said = RedLines() > red || (Shown(&errorLine) && errorLine.Color() == clRed &&
+                                           ReasonOf(errorLine.Caption(), LanguageLetter) > 0);
+    if (DensityTableReady || said) return "";
     return "the table's Run made no table and said nothing";
 }
 
