@@ -149,14 +149,18 @@ const PageRow kPages[] = {
     {Page::Units, "units", "Sortomv", 4},
 };
 
-// A unit box: its edit, the menu of its units, the quantity no other unit may stand for, and
-// whether the run reads it (the minimum flow takes the unit of the maximum, whatever its box holds).
+// A unit box: its edit, the menu of its units, the quantity no other unit may stand for, and the
+// pages whose run reads it (the minimum flow takes the unit of the maximum, whatever its box holds;
+// a liquid's vapour and critical pressures are the valve's).
+bool EveryPage(Page) { return true; }
+bool NoPage(Page) { return false; }
+bool ValvePages(Page p) { return p == Page::Valve || p == Page::Restriction; }
 struct UnitBoxRow {
     const char* edit;
     const char* const* items;
     int count;
     UnitBox kind;
-    bool read = true;
+    bool (*read)(Page) = EveryPage;
 };
 constexpr int kPressureUnits = static_cast<int>(std::size(kPressureItems));
 constexpr int kFlowUnits = static_cast<int>(std::size(kFlowItems));
@@ -165,12 +169,12 @@ const UnitBoxRow kUnitBoxes[] = {
     {"abstrycksort", kPressureItems, kPressureUnits, UnitBox::Pressure},
     {"difftryckmaxsort", kPressureItems, kPressureUnits, UnitBox::Pressure},
     {"tryckforlmaxsort", kPressureItems, kPressureUnits, UnitBox::Pressure},
-    {"angtrycksort", kPressureItems, kPressureUnits, UnitBox::Pressure},
-    {"krittrycksort", kPressureItems, kPressureUnits, UnitBox::Pressure},
+    {"angtrycksort", kPressureItems, kPressureUnits, UnitBox::Pressure, ValvePages},
+    {"krittrycksort", kPressureItems, kPressureUnits, UnitBox::Pressure, ValvePages},
     {"difftryckmaxmaxgrsort", kPressureItems, kPressureUnits, UnitBox::Pressure},
     {"difftryckmaxmingrsort", kPressureItems, kPressureUnits, UnitBox::Pressure},
     {"maxflowsort", kFlowItems, kFlowUnits, UnitBox::Flow},
-    {"minflowsort", kFlowItems, kFlowUnits, UnitBox::Flow, false},
+    {"minflowsort", kFlowItems, kFlowUnits, UnitBox::Flow, NoPage},
     {"qbgsort", kViscosityItems, kViscosityUnits, UnitBox::Viscosity},
     {"q40bgsort", kViscosityItems, kViscosityUnits, UnitBox::Viscosity},
 };
@@ -384,7 +388,8 @@ private:
     // The slips of the list above, as the session left them in the window.
     void MarkAwaited() {
         for (const UnitBoxRow& box : kUnitBoxes)
-            if (box.read && ShownEdit(box.edit) && !HoldsUnitOfBox(box.kind, EditNamed(box.edit)->Text()))
+            if (box.read(s_.page->page) && ShownEdit(box.edit) &&
+                !HoldsUnitOfBox(box.kind, EditNamed(box.edit)->Text()))
                 s_.slips.insert(Awaited::UnitBoxText);
         const double pipe = NumberIn("Dstorkallmm"), valve = NumberIn("Ventilkallmm");
         if (s_.page->page == Page::Valve && ShownEdit("Ventilkallmm") && !(valve <= pipe))
