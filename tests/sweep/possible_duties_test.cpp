@@ -34,7 +34,6 @@ const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= "
 const std::string kDp = "Differential Pressure (for dp-transm,not= Pressurel(kPa)";
 const std::string kNoMediumState = "the medium's tables and equations give no state at this pressure and temperature";
 const std::string kNoSaturatedState = "no saturated state at this pressure or temperature: beyond the medium's triple or critical point";
-const std::string kNoMediumState = "the medium's tables and equations give no state at this pressure and temperature";
 std::string DpReason(const char* dp, const char* pressure) {
     return std::string("differential pressure (") + dp + " kPa) at or above the pressure before the device (" + pressure + " kPa)";
 }

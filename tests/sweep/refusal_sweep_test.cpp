@@ -58,8 +58,6 @@ constexpr std::uint64_t kSeed = 0x5eed90a1u;
 // A number or a word in a unit box (the valve computed a Kv of 0 from a flow unit of "20000"),
 // and a valve larger than its pipe: a Run with either gives no result.
 enum class Slip { UnitBoxText, ValveBiggerThanPipe };
-return "";
-}
 
 // ---- A generator that gives the same numbers on every platform ----
 
