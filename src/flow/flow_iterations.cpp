@@ -328,7 +328,7 @@ double ThroatDiameterFromFlowFor(const FlowCase& c, double qm, double dp) {
         d = CheckFinite(d + (qm - q1) * CheckedDiv(0.0001 * d, q2 - q1) * (1.0 / 6.0));
         const double miss = RelativeChange(q1, qm);
         if (miss < 1e-6) break;
-        if (d >= 0.94 * pipeDiameter && q1 < qm) break;  // the flow cannot be reached
+        if (d >= kUnreachableBoreRatio * pipeDiameter && q1 < qm) break;  // the flow cannot be reached
         if (watch.Stalled(n, d, miss) || n >= watch.Bound()) break;
     }
     // The last step may leave the range of the bores tried; the bore returned does not.
@@ -359,7 +359,7 @@ void SolveThroatDiameter(std::string_view medium, std::string_view device, std::
         const double bigK = root * k.c * f * k.epsilon * kQuarterPi;
         const double qc = bigK * d * d * k.e;
         d = CheckFinite(d + 0.2 * CheckedDiv(qA - qc, d * bigK * k.e * k.e * k.e));
-        if (d >= 0.94 * pipeDiameter && qc < qA) break;
+        if (d >= kUnreachableBoreRatio * pipeDiameter && qc < qA) break;
         if (RelativeChange(qc, qA) < 1e-5) break;
     }
     d = MinDouble(d, 0.95 * pipeDiameter);

@@ -18,6 +18,10 @@ namespace tubalyx {
 // at the bound is the result, as for the iterations with a limit.
 inline constexpr int kUnboundedIterationLimit = 10000;
 
+// The bore, as a share of the pipe diameter, at or beyond which a bore solve whose flow still
+// falls short takes the flow as out of reach.
+inline constexpr double kUnreachableBoreRatio = 0.94;
+
 // What a flow solve works on: the device as decoded, the flow equation it takes, the medium at
 // the upstream pressure and the pipe. The named routines below fill it from their arguments and
 // the calculation state (Cf, the cone choice); the cores take it, and the start flow, as given.

@@ -1,12 +1,14 @@
 #include "flow/operating_range.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "flow/device_selection.h"
 #include "flow/flow_iterations.h"
 #include "media/medium_identification.h"
+#include "numerics/calculation_stage.h"
 #include "numerics/checked.h"
 #include "numerics/physical_constants.h"
 #include "numerics/report_format.h"
@@ -87,6 +89,20 @@ void RequireBoreInPipe(const OperatingDevice& dev, double bore) {
     if (!(bore < dev.pipe)) NoConvergence();
 }
 
+// A bore search that fails where it has moved the bore beyond the reach of the bore solves (a
+// flow that no bore short of the pipe's own size passes at the dp) fails for that: the flow needs
+// a larger dp or pipe. (A cone passes more as it shrinks; its search never nears the pipe.)
+template <class Search>
+void SearchBore(const OperatingDevice& dev, const double& bore, Search&& search) {
+    try {
+        search();
+    } catch (const CalcError& e) {
+        if (dev.cone || bore < kUnreachableBoreRatio * dev.pipe) throw;
+        throw CalcError(e.what(),
+                        {RefusalReason::NoBoreInPipePassesFlow, {TypedFlow(), Pascals(MaxDpPa), TypedPipe()}});
+    }
+}
+
 double UserFlow(double si) { return CheckFinite(si * CheckedDiv(MaxFlowInput, MaxMassFlow)); }
 
 FlowValue Flow(double si) { return FlowValue{si, UserFlow(si)}; }
@@ -145,21 +161,28 @@ void CornerSearch(const OperatingDevice& dev) {
     const double rootRatio = CheckedSqrt(ratio);
     double x = dpSolve ? MaxDpPa : BoreDiameter;
     double step = dpSolve ? -0.001 * x : 0.001 * x;
-    bool met = false;
-    for (int n = 0; n < kOperatingRangePassLimit && !met; ++n) {
-        double corner = 0.0;
-        if (dpSolve) {
-            corner = dev.Flow(x * ratio, BoreDiameter);
-            MaxFlowDpPa = x;
-        } else {
-            const double dpq = dev.SearchDp(MaxMassFlow, x);
-            corner = CheckFinite(CheckedSqrt(CheckedDiv(MaxFlowDpPa, dpq)) * MaxMassFlow * rootRatio);
+    const auto search = [&] {
+        bool met = false;
+        for (int n = 0; n < kOperatingRangePassLimit && !met; ++n) {
+            double corner = 0.0;
+            if (dpSolve) {
+                corner = dev.Flow(x * ratio, BoreDiameter);
+                MaxFlowDpPa = x;
+            } else {
+                const double dpq = dev.SearchDp(MaxMassFlow, x);
+                corner = CheckFinite(CheckedSqrt(CheckedDiv(MaxFlowDpPa, dpq)) * MaxMassFlow * rootRatio);
+            }
+            met = StepTowards(corner, x, step, dpSolve || !dev.cone);
         }
-        met = StepTowards(corner, x, step, dpSolve || !dev.cone);
+        if (!met) NoConvergence();
+        if (!dpSolve) RequireBoreInPipe(dev, x);
+    };
+    if (dpSolve) {
+        search();
+    } else {
+        SearchBore(dev, x, search);
+        BoreDiameter = x;
     }
-    if (!met) NoConvergence();
-    if (!dpSolve) RequireBoreInPipe(dev, x);
-    if (!dpSolve) BoreDiameter = x;
 
     const double dpN = dev.Dp(0.67 * MaxMassFlow, BoreDiameter);
     const double dpQ = dev.Dp(MaxMassFlow, BoreDiameter);
@@ -199,15 +222,21 @@ void ScaledPointSearch(const OperatingDevice& dev) {
     double step = dpSolve ? -0.001 * xDp : 0.001 * xD;
     double q1 = 0.0;
     double corner = 0.0;
-    bool met = false;
-    for (int n = 0; n < kOperatingRangePassLimit && !met; ++n) {
-        q1 = dev.Flow(xDp * ratio, xD);
-        const double dpN = dev.SearchDp(0.67 * q1, xD);
-        corner = CheckFinite(rootRatio * 0.67 * q1 * CheckedSqrt(CheckedDiv(xDp, dpN)));
-        met = flowSolve || StepTowards(corner, dpSolve ? xDp : xD, step, dpSolve || !dev.cone);
-    }
-    if (!met) NoConvergence();
-    if (!dpSolve && !flowSolve) RequireBoreInPipe(dev, xD);
+    const auto search = [&] {
+        bool met = false;
+        for (int n = 0; n < kOperatingRangePassLimit && !met; ++n) {
+            q1 = dev.Flow(xDp * ratio, xD);
+            const double dpN = dev.SearchDp(0.67 * q1, xD);
+            corner = CheckFinite(rootRatio * 0.67 * q1 * CheckedSqrt(CheckedDiv(xDp, dpN)));
+            met = flowSolve || StepTowards(corner, dpSolve ? xDp : xD, step, dpSolve || !dev.cone);
+        }
+        if (!met) NoConvergence();
+        if (!dpSolve && !flowSolve) RequireBoreInPipe(dev, xD);
+    };
+    if (dpSolve || flowSolve)
+        search();
+    else
+        SearchBore(dev, xD, search);
     if (!flowSolve) ScaledMaxDpPa = xDp;  // a flow solve keeps the one its step scaled
     BoreDiameter = xD;
     MaxFlowDpPa = xDp;
@@ -236,6 +265,15 @@ void ScaledPointSearch(const OperatingDevice& dev) {
 
 }  // namespace
 
+RefusalFigure TypedFlow() { return InTypedUnit(MaxFlowInput, FlowUnit); }
+
+RefusalFigure TypedPipe() { return Millimetres(PipeDiameterColdMm); }
+
+std::optional<Refusal> MaxFlowDpAtPressure() {
+    if (MaxDpPa < OperatingPressure) return std::nullopt;
+    return Refusal{RefusalReason::DpAtOrAbovePressure, {Pascals(MaxDpPa), Pascals(OperatingPressure)}};
+}
+
 double DesignDpCornerPressure() {
     if (!(UsesGasThroatBranch() && PressureMaxInput > 0)) return OperatingPressure;
     return ConvertPressureEntry(FlowUnit) == kUnitVolumeFlow ? PressureMaxPa : PressureMinPa;
@@ -258,14 +296,26 @@ void UpdateDensityRatioWorstCase() {
     }
 }
 
+// What the search of the range is asked for, by what it moves: the dp for the flow, the throat
+// for the flow at the dp, or (a flow solve) the flows of the throat at the dp.
+Refusal RangeStage() {
+    if (SolveFor == kSolveDp)
+        return MaxFlowDpAtPressure().value_or(Refusal{RefusalReason::DpSearchFindsNone, {TypedFlow(), TypedPipe()}});
+    if (SolveFor == kSolveFlow)
+        return {RefusalReason::RangeFlowFindsNone, {Pascals(MaxDpPa), Millimetres(BoreDiameterColdMm), TypedPipe()}};
+    return {RefusalReason::ThroatSearchFindsNone, {TypedFlow(), Pascals(MaxDpPa), TypedPipe()}};
+}
+
 void AdjustForOperatingRange() {
-    const OperatingDevice dev = CurrentDevice();
-    const bool searched = SolveFor == kSolveDp || SolveFor == kSolveBore || SolveFor == kSolveOptimal;
-    if (MaxFlowGivenFlag == kMaxFlowPlain && searched) {
-        CornerSearch(dev);
-    } else {
-        ScaledPointSearch(dev);
-    }
+    AsStage(RangeStage, [] {
+        const OperatingDevice dev = CurrentDevice();
+        const bool searched = SolveFor == kSolveDp || SolveFor == kSolveBore || SolveFor == kSolveOptimal;
+        if (MaxFlowGivenFlag == kMaxFlowPlain && searched) {
+            CornerSearch(dev);
+        } else {
+            ScaledPointSearch(dev);
+        }
+    });
 }
 
 }  // namespace tubalyx

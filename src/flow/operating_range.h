@@ -3,10 +3,24 @@
 // sized so that the maximum flow is still measured at the corner of the range with the
 // worst density, and the values of the differential-pressure transmitter scaled for the
 // design are filled for the report.
+#include <optional>
+
+#include "numerics/refusal.h"
+
 namespace tubalyx {
 
 // Pass bound of the two searches; reaching it is an input error.
 inline constexpr int kOperatingRangePassLimit = 100000;
+
+// What the device page's refusals name: the max flow as typed, in the unit of its box, and the
+// pipe's diameter as typed (cold).
+RefusalFigure TypedFlow();
+RefusalFigure TypedPipe();
+
+// After a dp solve has found the max flow's dp at the operating state (MaxDpPa): the refusal of
+// that dp where it leaves no pressure behind the device, with the dp and the pressure; none where
+// it does. The steps after the dp fail of it there.
+std::optional<Refusal> MaxFlowDpAtPressure();
 
 // Sets DensityRatioWorstCase from the kind of FlowUnit: kind "M" gives the low-density
 // corner over the operating density, kind "V" the operating density over the high-density

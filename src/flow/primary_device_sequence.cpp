@@ -27,7 +27,9 @@
 #include "media/medium_state.h"
 #include "media/medium_state_limits.h"
 #include "media/natural_gas.h"
+#include "media/possible_state.h"
 #include "media/thermal_expansion.h"
+#include "numerics/calculation_stage.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/unit_parser.h"
@@ -44,6 +46,7 @@
 namespace tubalyx {
 
 using sequence_detail::CorrectionProduct;
+using sequence_detail::PipeChokesAtMaxFlow;
 using sequence_detail::RefreshCoefficientsAtMaxFlow;
 using sequence_detail::StandardText;
 
@@ -74,12 +77,23 @@ void CheckResultsFinite() {
     for (double r : results) CheckFinite(r, "non-finite result of the primary-device calculation");
 }
 
+// A gas given faster than sound in its pipe passes no throat, and the searches for one fail on
+// it: a flow given is held to the speed of sound before them, as a flow solved is after them
+// (the optimal design picks its own pipe; a volume meter has no throat). The speed is the one
+// the report gives, from the Reynolds number of the max flow.
+void RequireGivenFlowBelowSound() {
+    if (SolveFor == kSolveFlow || SolveFor == kSolveOptimal || DeviceCode == kDeviceVolumeMeter) return;
+    if (const std::optional<Refusal> chokes = PipeChokesAtMaxFlow(PipeDiameterColdM))
+        throw CalcError("the given flow reaches the speed of sound in the pipe", *chokes);
+}
+
 }  // namespace
 
 void RunPrimaryDeviceCalculation() {
     PipeRoughnessM = 0.001 * PipeRoughnessMm;
     PendingOilRecipe.reset();
-    PrepareMediumForFlow();
+    AsStage(Refusal{RefusalReason::NoMediumState}, PrepareMediumForFlow);
+    RequireGivenFlowBelowSound();
 
     CoefficientUncertaintyAtMaxFlow = CoefficientUncertaintyPercent = 0.0;
     ExpansibilityUncertaintyPercent = ExtraUncertaintyPercent = 0.0;
@@ -91,7 +105,17 @@ void RunPrimaryDeviceCalculation() {
     if (FlowDensity > 0.0) RunCalculationSteps();
     CheckMediumStateLimits(TableRangeNote);
     if (!(FlowDensity > 0.0)) return;
+    AsStage(DeviceCalculationStage(), CoefficientsAndUncertainty);
+}
 
+Refusal DeviceCalculationStage() {
+    // The range as the user's unit gives it: typed, or after a flow solve its share of the flow.
+    const bool solved = SolveFor == kSolveFlow && MaxMassFlow > 0.0;
+    const double minFlow = solved ? MaxFlowInput * (MinMassFlow / MaxMassFlow) : MinFlowInput;
+    return {RefusalReason::DeviceFindsNone, {InTypedUnit(minFlow, FlowUnit), TypedFlow(), TypedPipe()}};
+}
+
+void CoefficientsAndUncertainty() {
     const std::string standard = StandardText();
     const bool volume = DeviceCode == kDeviceVolumeMeter;
     if (!volume) {

@@ -5,11 +5,23 @@
 // written back into the calculation state.
 #include <string>
 
+#include "numerics/refusal.h"
+
 namespace tubalyx {
 
 // The entry of the run for "Strypf". Errors of the arithmetic raise CalcError; a result
 // that is not finite raises too, so no NaN or inf reaches the report.
 void RunPrimaryDeviceCalculation();
+
+// What the device's calculation is asked for, named where an equation of it finds no answer that
+// no check names: its range of flows as typed (after a flow solve, as solved), in the unit of the
+// flow's box, and the pipe as typed.
+Refusal DeviceCalculationStage();
+
+// What follows the solve: the coefficients at the normal flow, the limits, the straight lengths
+// and installation factors (the solve again where they correct it), the uncertainty and the fit
+// of the simplified flow law. Called by RunPrimaryDeviceCalculation only.
+void CoefficientsAndUncertainty();
 
 // The per-SolveFor steps; called by RunPrimaryDeviceCalculation only.
 void RunCalculationSteps();

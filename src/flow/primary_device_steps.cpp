@@ -1,6 +1,7 @@
 #include "flow/primary_device_sequence.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "flow/coefficient_uncertainty.h"
@@ -29,6 +30,7 @@
 #include "media/natural_gas.h"
 #include "media/possible_state.h"
 #include "media/thermal_expansion.h"
+#include "numerics/calculation_stage.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/unit_parser.h"
@@ -55,9 +57,20 @@ void RefreshCoefficientsAtMaxFlow() {
                        ReynoldsAtMaxFlow);
 }
 
+std::optional<Refusal> PipeChokesAtMaxFlow(double coldPipe) {
+    if (!PossibleOperatingState()) return std::nullopt;  // the state is refused as such
+    const double pipe =
+        ThermalExpansionFactor(PipeExpansionCoeff, PipeExpansionCoeffB, OperatingTemperature) * coldPipe;
+    const double reynolds = ReynoldsNumber(pipe, DynamicViscosityPas, MaxMassFlow);
+    const double velocity = CheckedDiv(CheckedDiv(reynolds * DynamicViscosityPas, coldPipe), FlowDensity);
+    if (PipeFlowBelowSound(velocity)) return std::nullopt;
+    return PipeFlowAtSoundRefusal(velocity);
+}
+
 }  // namespace sequence_detail
 
 using sequence_detail::CorrectionProduct;
+using sequence_detail::PipeChokesAtMaxFlow;
 using sequence_detail::RefreshCoefficientsAtMaxFlow;
 using sequence_detail::StandardText;
 
@@ -141,9 +154,22 @@ void LimitsAndFlowLimits() {
     ComputeUpperFlowLimit(CorrectionProduct());
 }
 
+void StepsAfterMaxFlowDp();
+
 void DiffPressureStep() {
     ColdGeometryToOperating();
     DpAtFlow(MaxMassFlow, MaxDpPa);
+    // The steps after the max flow's dp fail where it leaves no pressure behind the device: that
+    // is their cause, which the run refuses once they have an answer.
+    AsStage(
+        [] {
+            return MaxFlowDpAtPressure().value_or(
+                Refusal{RefusalReason::DeviceDpFindsNone, {TypedFlow(), TypedPipe()}});
+        },
+        StepsAfterMaxFlowDp);
+}
+
+void StepsAfterMaxFlowDp() {
     double cornerFlow = 0.0;
     const MediumStateValues& corner = WorstCaseCorner(cornerFlow);
     DiffPressureFromFlow(MediumCode, DeviceCode, DeviceVariantCode, StandardText(), corner.pressure, cornerFlow,
@@ -303,6 +329,29 @@ void RootFlowConstants() {
         CheckedDiv(FlowAtMaxDp * toUser, CheckedSqrt(MaxDpInput)) * CheckedSqrt(CheckedDiv(ScaledMaxDpPa, MaxDpPa));
 }
 
+// What the solve of SolveFor is asked for, with the flow and the throat as typed: the quantity
+// it solves and the inputs it solves it from. A loss solve whose dp has reached the pressure
+// before the device (where it stops) asks for a loss no dp below that pressure gives.
+Refusal SolveStage() {
+    const RefusalFigure flow = TypedFlow(), pipe = TypedPipe();
+    if (SolveFor == kSolveDp) return {RefusalReason::DeviceDpFindsNone, {flow, pipe}};
+    if (SolveFor == kSolveLoss && !(MaxDpPa < OperatingPressure))
+        return {RefusalReason::LossNeedsDpAtPressure, {Pascals(MaxPressureLossPa), Pascals(OperatingPressure)}};
+    if (SolveFor == kSolveLoss) return {RefusalReason::LossDpFindsNone, {Pascals(MaxPressureLossPa), flow, pipe}};
+    if (SolveFor == kSolveOptimal) {
+        // Where the largest pipe of the range carries the gas at its speed of sound, no device does.
+        const double largest = 0.001 * MaxDouble(PipeDiameterMinLimitMm, PipeDiameterMaxLimitMm);
+        if (const std::optional<Refusal> chokes = PipeChokesAtMaxFlow(largest)) return *chokes;
+        return {RefusalReason::OptimalDesignFindsNone,
+                {flow, Millimetres(PipeDiameterMinLimitMm), Millimetres(PipeDiameterMaxLimitMm)}};
+    }
+    if (SolveFor == kSolveFlow && DeviceCode == kDeviceVolumeMeter)
+        return {RefusalReason::VolumeMeterFindsNone, {flow, pipe}};
+    if (SolveFor == kSolveFlow)
+        return {RefusalReason::DeviceFlowFindsNone, {Pascals(MaxDpPa), Millimetres(BoreDiameterColdMm), pipe}};
+    return {RefusalReason::DeviceThroatFindsNone, {flow, Pascals(MaxDpPa), pipe}};
+}
+
 }  // namespace
 
 void PrepareMediumForFlow() {
@@ -331,19 +380,23 @@ void RunCalculationSteps() {
         HighDensityStateTemperature = TemperatureMaxC;
         LowDensityStatePressure = HighDensityStatePressure = OperatingPressure;
     }
-    EvaluateState(LowDensityState);
-    EvaluateState(HighDensityState);
+    AsStage(Refusal{RefusalReason::NoMediumState}, [] {
+        EvaluateState(LowDensityState);
+        EvaluateState(HighDensityState);
+    });
     // The corner ratio of the range adjustment belongs to this run's corners and SolveFor.
     UpdateDensityRatioWorstCase();
 
-    if (SolveFor == kSolveBore || SolveFor == kSolveLoss)
-        SolveBoreOrLossStep();
-    else if (SolveFor == kSolveDp)
-        DiffPressureStep();
-    else if (SolveFor == kSolveOptimal)
-        OptimalDesignStep();
-    else if (SolveFor == kSolveFlow)
-        FlowStep();
+    AsStage(SolveStage, [] {
+        if (SolveFor == kSolveBore || SolveFor == kSolveLoss)
+            SolveBoreOrLossStep();
+        else if (SolveFor == kSolveDp)
+            DiffPressureStep();
+        else if (SolveFor == kSolveOptimal)
+            OptimalDesignStep();
+        else if (SolveFor == kSolveFlow)
+            FlowStep();
+    });
 
     if (SolveFor != kSolveLoss && DeviceCode != kDeviceVolumeMeter) {
         RefreshCoefficientsAtMaxFlow();

@@ -4,8 +4,9 @@
 // CalcError (numerics/checked.h) or in a check's answer up to the run, which writes its text in
 // the user's language above the failure line (tools/captions/refusal_texts.tsv; a text's "{1}"
 // to "{3}" stand for the figures in order, each written with its unit). A fault that no check
-// names, a floating-point fault deep in an equation, carries the reason None: the failure line
-// stands alone.
+// names, a floating-point fault deep in an equation, carries the reason None until it leaves the
+// stage of the calculation it arose in (numerics/calculation_stage.h), which names that
+// calculation and what it was asked for.
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -85,13 +86,36 @@ enum class RefusalReason {
     // The largest flow of a line that chokes, where the walks within their bounds leave it between
     // a flow that passes and one that does not.
     LineChokesBetween,
+    // A cone or segment as large as its pipe, a dp or loss of none, and a flow that no throat
+    // smaller than the pipe passes.
+    ConeNotBelowPipe,
+    SegmentNotBelowPipe,
+    DpNotAboveZero,
+    PressureLossNotAboveZero,
+    NoBoreInPipePassesFlow,
+    LossNeedsDpAtPressure,
+    // A calculation that finds no answer on inputs that no check names: which one, for what.
+    DpSearchFindsNone,
+    ThroatSearchFindsNone,
+    RangeFlowFindsNone,
+    DeviceDpFindsNone,
+    DeviceThroatFindsNone,
+    DeviceFlowFindsNone,
+    LossDpFindsNone,
+    OptimalDesignFindsNone,
+    DeviceFindsNone,
+    VolumeMeterFindsNone,
+    LineFindsNone,
+    PipeFlowFindsNone,
+    ValveFindsNone,
+    RestrictionFindsNone,
 };
 
 // What a figure measures, and so the unit it is written in: positions and lengths in m, bores and
 // diameters in mm, pressures (given in Pa) in the report's kPa, speeds in m/s, temperatures in C;
 // a plain number; a text as it was typed; a plain number that is the largest that holds, written
-// rounded down so that the number read holds too.
-enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text, PlainAtMost };
+// rounded down so that the number read holds too; a number in the unit the user typed it in.
+enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text, PlainAtMost, AsTyped };
 
 struct RefusalFigure {
     FigureUnit unit = FigureUnit::Plain;
@@ -107,6 +131,7 @@ inline RefusalFigure DegreesCelsius(double x) { return {FigureUnit::Celsius, x, 
 inline RefusalFigure Plain(double x) { return {FigureUnit::Plain, x, {}}; }
 inline RefusalFigure Typed(std::string text) { return {FigureUnit::Text, 0.0, std::move(text)}; }
 inline RefusalFigure PlainAtMost(double x) { return {FigureUnit::PlainAtMost, x, {}}; }
+inline RefusalFigure InTypedUnit(double x, std::string unit) { return {FigureUnit::AsTyped, x, std::move(unit)}; }
 
 // The largest number of figures a reason's text fills in.
 inline constexpr int kRefusalFigures = 3;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "numerics/calculation_stage.h"
 #include "numerics/checked.h"
 #include "numerics/report_format.h"
 #include "pressure_loss/line_walk.h"
@@ -12,6 +13,8 @@
 #include "reports/report_window.h"
 #include "reports/reynolds_report.h"
 #include "state/flow_results.h"
+#include "state/geometry.h"
+#include "state/inputs.h"
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/pressure_loss_state.h"
@@ -48,14 +51,16 @@ bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) 
     bool failed = false;
     Refusal refusal;
     try {
-        // The report's walk names the largest flow of a line that chokes.
-        if (walk) CalculatePressureLossLine(kept, kind == 'B');
-        if (kind == 'B') {
-            if (IsLiquidPhase(PhaseLetter))
-                AppendRedLines(
-                    {ByLanguage(report_text::BoilingLiquidNote), ByLanguage(report_text::InletPropertiesNote)});
-            WriteResistanceReport(kind, layoutTop);
-        }
+        AsStage(LineCalculationStage(), [&] {
+            // The report's walk names the largest flow of a line that chokes.
+            if (walk) CalculatePressureLossLine(kept, kind == 'B');
+            if (kind == 'B') {
+                if (IsLiquidPhase(PhaseLetter))
+                    AppendRedLines(
+                        {ByLanguage(report_text::BoilingLiquidNote), ByLanguage(report_text::InletPropertiesNote)});
+                WriteResistanceReport(kind, layoutTop);
+            }
+        });
     } catch (const CalcError& e) {
         failed = true;
         refusal = e.Reason();
@@ -68,6 +73,12 @@ bool RunPressureLoss(char kind, int layoutTop, bool walk, KeptLineStates* kept) 
         WritePressureLossFailure();
     }
     return failed;
+}
+
+Refusal LineCalculationStage() {
+    const RefusalReason reason =
+        CalcFunction == kFunctionFlow ? RefusalReason::PipeFlowFindsNone : RefusalReason::LineFindsNone;
+    return {reason, {InTypedUnit(MaxFlowInput, FlowUnit), Millimetres(PipeDiameterColdMm)}};
 }
 
 void WritePressureLossFailure() { AppendReportLine(ByLanguage(message_text::FlowTooBig)); }

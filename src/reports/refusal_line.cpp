@@ -33,6 +33,7 @@ std::string FigureText(const RefusalFigure& figure) {
         case FigureUnit::Celsius: return Number(figure.value) + " C";
         case FigureUnit::Text: return OneLineEcho(figure.text, kLongestEcho);
         case FigureUnit::PlainAtMost: return Trimmed(FormatFixedRoundedDown(figure.value, kReportDigits));
+        case FigureUnit::AsTyped: return Number(figure.value) + " " + OneLineEcho(figure.text, kLongestEcho);
     }
     return {};
 }

@@ -9,8 +9,8 @@ namespace tubalyx {
 
 // The reason's text in the language of LanguageLetter, "{1}" to "{3}" replaced by the figures:
 // pressures in kPa, positions and lengths in m, diameters in mm, speeds in m/s, temperatures in
-// C, each with five digits as the report lines give them; a typed text in one line. Empty for
-// the reason None.
+// C, each with five digits as the report lines give them; a typed text in one line, and a
+// number typed in a unit of the user's with that unit's text. Empty for the reason None.
 std::string RefusalLineText(const Refusal& refusal);
 
 // The reason's line in red, the colour before it put back; nothing for the reason None.

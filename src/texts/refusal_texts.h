@@ -66,6 +66,26 @@ inline constexpr LangText ValveWiderThanPipe{"ventildiameter ({1}) över rördia
 inline constexpr LangText BoreNotBelowPipe{"håldiameter ({1}) inte under rördiametern ({2})", "Bohrungsdurchmesser ({1}) nicht unter dem Rohrdurchmesser ({2})", "bore diameter ({1}) not below the pipe diameter ({2})"};
 inline constexpr LangText NoCompensationTableOfLiquid{"ingen tabell: den görs för gaser, mättad ånga och vatten, inte för denna vätska", "keine Tafel: sie wird für Gase, Sattdampf und Wasser erstellt, nicht für diese Flüssigkeit", "no table: it is made for gases, saturated steam and water, not for this liquid"};
 inline constexpr LangText LineChokesBetween{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h men inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, aber nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h but not {3} kg/h"};
+inline constexpr LangText ConeNotBelowPipe{"konens diameter ({1}) inte under rördiametern ({2})", "Kegeldurchmesser ({1}) nicht unter dem Rohrdurchmesser ({2})", "cone diameter ({1}) not below the pipe diameter ({2})"};
+inline constexpr LangText SegmentNotBelowPipe{"segmenthöjd ({1}) inte under rördiametern ({2})", "Segmenthöhe ({1}) nicht unter dem Rohrdurchmesser ({2})", "segment height ({1}) not below the pipe diameter ({2})"};
+inline constexpr LangText DpNotAboveZero{"differenstryck ({1}) vid eller under 0", "Differenzdruck ({1}) bei oder unter 0", "differential pressure ({1}) at or below 0"};
+inline constexpr LangText PressureLossNotAboveZero{"tryckförlust ({1}) vid eller under 0", "Druckverlust ({1}) bei oder unter 0", "pressure loss ({1}) at or below 0"};
+inline constexpr LangText NoBoreInPipePassesFlow{"inget hål mindre än röret ({3}) släpper igenom {1} vid differenstrycket {2}", "keine Bohrung kleiner als das Rohr ({3}) lässt {1} bei einem Differenzdruck von {2} durch", "no bore smaller than the pipe ({3}) passes {1} at a differential pressure of {2}"};
+inline constexpr LangText LossNeedsDpAtPressure{"ett tryckfall på {1} kräver ett differenstryck vid eller över trycket före strypelementet ({2})", "ein Druckverlust von {1} erfordert einen Differenzdruck bei oder über dem Druck vor dem Drosselgerät ({2})", "a pressure loss of {1} needs a differential pressure at or above the pressure before the device ({2})"};
+inline constexpr LangText DpSearchFindsNone{"sökningen över driftområdet finner inget differenstryck för {1} i ett rör på {2}", "die Suche über den Betriebsbereich findet keinen Differenzdruck für {1} in einem Rohr von {2}", "the dp search over the operating range finds no dp for {1} in a pipe of {2}"};
+inline constexpr LangText ThroatSearchFindsNone{"sökningen över driftområdet finner ingen strypning för {1} vid {2} i ett rör på {3}", "die Suche über den Betriebsbereich findet keine Drosselöffnung für {1} bei {2} in einem Rohr von {3}", "the throat search over the operating range finds no throat for {1} at {2} in a pipe of {3}"};
+inline constexpr LangText RangeFlowFindsNone{"flödena över driftområdet ger inget svar vid {1} genom en strypning på {2} i ett rör på {3}", "die Durchflüsse über den Betriebsbereich ergeben keine Lösung bei {1} durch eine Drosselöffnung von {2} in einem Rohr von {3}", "the flows over the operating range have no answer at {1} through a throat of {2} in a pipe of {3}"};
+inline constexpr LangText DeviceDpFindsNone{"differenstrycket för {1} i ett rör på {2} ger inget svar", "der Differenzdruck für {1} in einem Rohr von {2} ergibt keine Lösung", "the differential pressure for {1} in a pipe of {2} has no answer"};
+inline constexpr LangText DeviceThroatFindsNone{"strypningen för {1} vid {2} i ett rör på {3} ger inget svar", "die Drosselöffnung für {1} bei {2} in einem Rohr von {3} ergibt keine Lösung", "the throat for {1} at {2} in a pipe of {3} has no answer"};
+inline constexpr LangText DeviceFlowFindsNone{"flödet vid {1} genom en strypning på {2} i ett rör på {3} ger inget svar", "der Durchfluss bei {1} durch eine Drosselöffnung von {2} in einem Rohr von {3} ergibt keine Lösung", "the flow at {1} through a throat of {2} in a pipe of {3} has no answer"};
+inline constexpr LangText LossDpFindsNone{"differenstrycket för ett tryckfall på {1} vid {2} i ett rör på {3} ger inget svar", "der Differenzdruck für einen Druckverlust von {1} bei {2} in einem Rohr von {3} ergibt keine Lösung", "the dp of a pressure loss of {1} for {2} in a pipe of {3} has no answer"};
+inline constexpr LangText OptimalDesignFindsNone{"den optimala konstruktionen finner inget strypelement för {1} i rör på {2} till {3}", "die optimale Auslegung findet kein Drosselgerät für {1} in Rohren von {2} bis {3}", "the optimal design finds no device for {1} in pipes of {2} to {3}"};
+inline constexpr LangText DeviceFindsNone{"strypelementets koefficienter och osäkerhet för {1} till {2} i ett rör på {3} ger inget svar", "Koeffizienten und Unsicherheit des Drosselgeräts für {1} bis {2} in einem Rohr von {3} ergeben keine Lösung", "the device's coefficients and uncertainty for {1} to {2} in a pipe of {3} have no answer"};
+inline constexpr LangText VolumeMeterFindsNone{"volymflödesmätarens flöde för {1} i ett rör på {2} ger inget svar", "der Durchfluss des Volumendurchflussmessers für {1} in einem Rohr von {2} ergibt keine Lösung", "the volume flowmeter's flow for {1} in a pipe of {2} has no answer"};
+inline constexpr LangText LineFindsNone{"ledningens tryckfall för {1} i ett rör på {2} ger inget svar", "der Druckverlust der Leitung für {1} in einem Rohr von {2} ergibt keine Lösung", "the line's pressure loss for {1} in a pipe of {2} has no answer"};
+inline constexpr LangText PipeFlowFindsNone{"rörflödet {1} i ett rör på {2} ger inget svar", "die Rohrströmung von {1} in einem Rohr von {2} ergibt keine Lösung", "the pipe flow of {1} in a pipe of {2} has no answer"};
+inline constexpr LangText ValveFindsNone{"ventildimensioneringen för {1} från {2} till {3} ger inget svar", "die Ventilauslegung für {1} von {2} auf {3} ergibt keine Lösung", "the valve sizing for {1} from {2} to {3} has no answer"};
+inline constexpr LangText RestrictionFindsNone{"strypskivan från {1} till {2} i ett rör på {3} ger inget svar", "die Restriktionsblende von {1} auf {2} in einem Rohr von {3} ergibt keine Lösung", "the restriction orifice from {1} to {2} in a pipe of {3} has no answer"};
 
 // The text of a value; none for RefusalReason::None.
 constexpr const LangText* RefusalText(RefusalReason value) {
@@ -130,6 +150,26 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::BoreNotBelowPipe: return &BoreNotBelowPipe;
         case RefusalReason::NoCompensationTableOfLiquid: return &NoCompensationTableOfLiquid;
         case RefusalReason::LineChokesBetween: return &LineChokesBetween;
+        case RefusalReason::ConeNotBelowPipe: return &ConeNotBelowPipe;
+        case RefusalReason::SegmentNotBelowPipe: return &SegmentNotBelowPipe;
+        case RefusalReason::DpNotAboveZero: return &DpNotAboveZero;
+        case RefusalReason::PressureLossNotAboveZero: return &PressureLossNotAboveZero;
+        case RefusalReason::NoBoreInPipePassesFlow: return &NoBoreInPipePassesFlow;
+        case RefusalReason::LossNeedsDpAtPressure: return &LossNeedsDpAtPressure;
+        case RefusalReason::DpSearchFindsNone: return &DpSearchFindsNone;
+        case RefusalReason::ThroatSearchFindsNone: return &ThroatSearchFindsNone;
+        case RefusalReason::RangeFlowFindsNone: return &RangeFlowFindsNone;
+        case RefusalReason::DeviceDpFindsNone: return &DeviceDpFindsNone;
+        case RefusalReason::DeviceThroatFindsNone: return &DeviceThroatFindsNone;
+        case RefusalReason::DeviceFlowFindsNone: return &DeviceFlowFindsNone;
+        case RefusalReason::LossDpFindsNone: return &LossDpFindsNone;
+        case RefusalReason::OptimalDesignFindsNone: return &OptimalDesignFindsNone;
+        case RefusalReason::DeviceFindsNone: return &DeviceFindsNone;
+        case RefusalReason::VolumeMeterFindsNone: return &VolumeMeterFindsNone;
+        case RefusalReason::LineFindsNone: return &LineFindsNone;
+        case RefusalReason::PipeFlowFindsNone: return &PipeFlowFindsNone;
+        case RefusalReason::ValveFindsNone: return &ValveFindsNone;
+        case RefusalReason::RestrictionFindsNone: return &RestrictionFindsNone;
     }
     return nullptr;
 }

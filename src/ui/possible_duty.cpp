@@ -53,6 +53,31 @@ bool Always(const TForm1&) { return true; }
 // volume meter has none).
 bool DpLeavesPressure() { return DecodeSelection().VolumeMeter() || MaxDpPa < DesignDpCornerPressure(); }
 
+// A throat as large as its pipe is no restriction: the device's equations have no answer there.
+bool ThroatNotInPipe(Function) { return !(BoreDiameterColdMm < PipeDiameterColdMm); }
+Refusal ThroatRefusal() {
+    const RefusalReason reason =
+        DecodeSelection().Cone() ? RefusalReason::ConeNotBelowPipe : RefusalReason::BoreNotBelowPipe;
+    return {reason, {Millimetres(BoreDiameterColdMm), Millimetres(PipeDiameterColdMm)}};
+}
+
+// What a device is given and divides by: its flow (in every solve but the flow's; a volume meter
+// reads it in that one too), the dp of a bore or flow solve (a volume meter has none) and the
+// pressure loss of a loss solve. None of them may be 0 or below. A box whose text no unit reads
+// gives 0 as well: that is the box's fault, named by its own check.
+bool DeviceFlowOfZero(Function) {
+    const bool given = SolveFor != kSolveFlow || DecodeSelection().VolumeMeter();
+    return given && HoldsUnitOfBox(UnitBox::Flow, Form1().maxflowsort.Text()) && NotAbove0(MaxFlowSI);
+}
+bool DeviceDpNotAbove0(Function) {
+    const bool given = (SolveFor == kSolveBore || SolveFor == kSolveFlow) && !DecodeSelection().VolumeMeter();
+    return given && HoldsUnitOfBox(UnitBox::Pressure, Form1().difftryckmaxsort.Text()) && NotAbove0(MaxDpPa);
+}
+bool DeviceLossNotAbove0(Function) {
+    return SolveFor == kSolveLoss && HoldsUnitOfBox(UnitBox::Pressure, Form1().tryckforlmaxsort.Text()) &&
+           NotAbove0(MaxPressureLossPa);
+}
+
 // The functions an input belongs to, as a set of bits.
 constexpr unsigned In(Function f) { return 1u << static_cast<unsigned>(f); }
 constexpr unsigned kDevice = In(Function::PrimaryDevice), kValve = In(Function::Valve);
@@ -244,6 +269,14 @@ const ImpossibleInput kImpossibleInputs[] = {
      []() -> Refusal { return {RefusalReason::PressureRangeReversed, {Pascals(PressureMinPa), Pascals(PressureMaxPa)}}; }},
     {ShownControl<&TForm1::dkallmm>, kValve, [](Function) { return BoreGivenForFlow() && !(BoreDiameter < PipeDiameter); },
      []() -> Refusal { return {RefusalReason::BoreNotBelowPipe, {Millimetres(1000 * BoreDiameter), Millimetres(1000 * PipeDiameter)}}; }},
+    {ShownControl<&TForm1::maxflowantal>, kDevice, DeviceFlowOfZero, Because<RefusalReason::FlowOfZero>},
+    {ShownControl<&TForm1::difftryckmaxantal>, kDevice, DeviceDpNotAbove0,
+     []() -> Refusal { return {RefusalReason::DpNotAboveZero, {Pascals(MaxDpPa)}}; }},
+    {ShownControl<&TForm1::tryckforlmaxantal>, kDevice, DeviceLossNotAbove0,
+     []() -> Refusal { return {RefusalReason::PressureLossNotAboveZero, {Pascals(MaxPressureLossPa)}}; }},
+    {ShownControl<&TForm1::dkallmm>, kDevice, ThroatNotInPipe, ThroatRefusal},
+    {ShownControl<&TForm1::hkallmm>, kDevice, [](Function) { return !(SegmentHeightColdMm < PipeDiameterColdMm); },
+     []() -> Refusal { return {RefusalReason::SegmentNotBelowPipe, {Millimetres(SegmentHeightColdMm), Millimetres(PipeDiameterColdMm)}}; }},
 };
 // clang-format on
 

@@ -21,7 +21,9 @@ namespace tubalyx {
 // below absolute zero, a vapour above the whole pressure); a saturated phase of a liquefied gas
 // beyond its triple or critical point, saturated steam above water's critical pressure; on the
 // primary-device page a differential pressure at or above the pressure before the device where
-// it sees that dp; a restriction orifice's bore, given for its flow, not below the pipe.
+// it sees that dp, a typed bore, cone or segment height at or above the pipe diameter (cold, as
+// typed), and no flow, dp or pressure loss where the device is given it; a restriction orifice's
+// bore, given for its flow, not below the pipe.
 std::optional<Refusal> RefusedInput(CalculationFunction function);
 
 // After the primary device's calculation: none where the design dp it was sized or solved for

@@ -15,6 +15,7 @@
 #include "media/medium_state.h"
 #include "media/possible_state.h"
 #include "media/typed_phase.h"
+#include "numerics/calculation_stage.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/refusal.h"
@@ -44,6 +45,7 @@
 #include "state/decoded_selection.h"
 #include "state/flow_results.h"
 #include "state/geometry.h"
+#include "state/inputs.h"
 #include "state/keywords.h"
 #include "state/limits.h"
 #include "state/medium.h"
@@ -196,9 +198,12 @@ void WriteOutputHeading() {
     AppendReportLine(OutputHeadingLabel);
 }
 
+// The medium state at the operating point; where its tables and equations fail on it, it is none.
+void CalculateStateOfMedium() { AsStage(Refusal{RefusalReason::NoMediumState}, CalcMediumState); }
+
 // The medium state at the operating point as every function starts from it.
 void CalculateMediumState() {
-    CalcMediumState();
+    CalculateStateOfMedium();
     ShowHumidityContent();
     LayoutTop = 0;
 }
@@ -279,7 +284,7 @@ PocketLine PocketLineState() {
 // Refused when the medium has no state at the operating point, the dp leaves no pressure or the
 // pipe's gas flows at the speed of sound.
 Outcome RunPrimaryDevice() {
-    CalcMediumState();
+    CalculateStateOfMedium();
     if (!PossibleOperatingState()) return ImpossibleStateRefusal();
     ShowHumidityContent();
     LayoutTop = 0;
@@ -392,7 +397,7 @@ Outcome RunValveCalculation() {
 // The calculation of the function with its report sections, or the refusal of faulty input. A
 // duty that cannot be (`refused`) is faulty input before anything is calculated; the pages but
 // the device page list it first, the line pages say so in their own note.
-Outcome CalculateAndReport(CalculationFunction function, const Outcome& refused) {
+Outcome CalculatePage(CalculationFunction function, const Outcome& refused) {
     switch (function) {
         case CalculationFunction::Thermodynamics: return refused ? ListRefusedDuty(*refused) : RunThermodynamics();
         case CalculationFunction::PrimaryDevice: return refused ? refused : RunPrimaryDevice();
@@ -407,6 +412,32 @@ Outcome CalculateAndReport(CalculationFunction function, const Outcome& refused)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// What each page's calculation is asked for, named where an equation of it finds no answer that
+// no check of it names: the medium's state, the device's calculation, the line's pressure loss
+// or flow, the valve or the restriction orifice, with the flow as typed in the unit of its box.
+Refusal PageStage(CalculationFunction function) {
+    const RefusalFigure flow = InTypedUnit(MaxFlowInput, FlowUnit), pipe = Millimetres(PipeDiameterColdMm);
+    const RefusalFigure inlet = Pascals(OperatingPressure), outlet = Pascals(OperatingPressure - MaxDpPa);
+    switch (function) {
+        case CalculationFunction::PrimaryDevice: return DeviceCalculationStage();
+        case CalculationFunction::PressureLoss:
+        case CalculationFunction::Flow: return LineCalculationStage();
+        case CalculationFunction::Valve:
+            if (ValveSubtype == kSubtypeRestriction)
+                return {RefusalReason::RestrictionFindsNone, {inlet, outlet, pipe}};
+            return {RefusalReason::ValveFindsNone, {flow, inlet, outlet}};
+        case CalculationFunction::Thermodynamics:
+        case CalculationFunction::Units:
+        case CalculationFunction::Other: return {RefusalReason::NoMediumState};
+    }
+    return {RefusalReason::NoMediumState};
+}
+
+// The page's calculation as the stage of its function.
+Outcome CalculateAndReport(CalculationFunction function, const Outcome& refused) {
+    return AsStage(PageStage(function), [&] { return CalculatePage(function, refused); });
 }
 
 // A refused duty stands as typed, under the range warning of its state (the failure line gives

@@ -91,8 +91,8 @@ TEST_F(PressureLossReportTest, LiquidPhaseGetsTheRedBoilingLinesAndAFaultTheFlow
     EXPECT_EQ(ReportAttributesAt(ReportWindow(), LineStartPosition(ReportWindow(), 1)).Color, clRed);
     EXPECT_EQ(ReportAttributesAt(ReportWindow(), LineStartPosition(ReportWindow(), 2)).Color, clBlack);
 
-    // No flow: the calculation fails; the report says so, nothing is left of the last
-    // run's totals and the phase letter is back.
+    // No flow: the calculation fails; the report says so and names the calculation that found no
+    // answer, nothing is left of the last run's totals and the phase letter is back.
     MediumCode = "LUF";
     PhaseLetter = 'G';
     MaxFlowSI = 0;
@@ -102,7 +102,9 @@ TEST_F(PressureLossReportTest, LiquidPhaseGetsTheRedBoilingLinesAndAFaultTheFlow
     EXPECT_EQ(ReportLineCount(), 0);
     EXPECT_EQ(LineTotalDrop + StretchDrop, 0);
     RunPressureLoss('B', 0);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"NOTE! INPUT FALSE/FLOW TO BIG!"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"the line's pressure loss for 0,0000 kg/h in a pipe of 100,00 mm has no answer",
+                                        "NOTE! INPUT FALSE/FLOW TO BIG!"}));
     EXPECT_EQ(PhaseLetter, 'G');
 }
 

@@ -81,6 +81,45 @@ const Duty kDuties[] = {
     {"Strypel maxflowantal=abc", RefusalReason::TextIsNoNumber, "the text \"abc\" is no number"},
     {"Strypel Kortventuri1 abstrycksort>kPa abstryckantal=1e15 abstryckmaxantal=1e15", RefusalReason::OperatingRangeUnsettled,
      "the search over the operating range does not settle"},
+    // Its defaults (the user gas of 1 kg/m3 at 101.325 kPa, kappa 2000/1500, DN 200, dp 10 kPa)
+    // with a flow far beyond the pipe: 300 and 100 t/h flow faster than sound in the pipe itself
+    // (v = qm / (rho pi D^2 / 4), c = sqrt(kappa p / rho)); 30 t/h flows below it, but no bore
+    // short of the pipe passes it at 10 kPa (at beta 0.94, C E eps pi/4 d^2 sqrt(2 dp rho) gives
+    // some 14 t/h). The builds before ended the first in the failure line alone and the other two
+    // in "the search over the operating range does not settle".
+    {"Strypel maxflowantal=300", RefusalReason::PipeFlowAtSpeedOfSound,
+     "flow speed in the pipe (2652.6 m/s) at or above the gas's speed of sound (367.56 m/s)"},
+    {"Strypel maxflowantal=100", RefusalReason::PipeFlowAtSpeedOfSound,
+     "flow speed in the pipe (884.19 m/s) at or above the gas's speed of sound (367.56 m/s)"},
+    {"Strypel maxflowantal=30", RefusalReason::NoBoreInPipePassesFlow,
+     "no bore smaller than the pipe (200.00 mm) passes 30.000 ton/h at a differential pressure of 10.000 kPa"},
+    // The optimal design: 2354 t/h reach the speed of sound even in the largest pipe of its range.
+    {"Strypel Optimalkonstruktion1 maxflowantal=2354", RefusalReason::PipeFlowAtSpeedOfSound,
+     "flow speed in the pipe (578.16 m/s) at or above the gas's speed of sound (367.56 m/s)"},
+    // A throat as large as its pipe: a venturi of beta 1.25 printed its flow.
+    {"Strypel Differenstryck1 dkallmm=250", RefusalReason::BoreNotBelowPipe, "bore diameter (250.00 mm) not below the pipe diameter (200.00 mm)"},
+    {"Strypel ISODIN ISODIN VenturiBearbetat1 Flde1 dkallmm=250", RefusalReason::BoreNotBelowPipe,
+     "bore diameter (250.00 mm) not below the pipe diameter (200.00 mm)"},
+    {"Strypel Kommersiellafldesmtare1 Flde1 dkallmm=250", RefusalReason::ConeNotBelowPipe, "cone diameter (250.00 mm) not below the pipe diameter (200.00 mm)"},
+    {"Strypel ISODIN Segmentflns1 Differenstryck1 hkallmm=250", RefusalReason::SegmentNotBelowPipe,
+     "segment height (250.00 mm) not below the pipe diameter (200.00 mm)"},
+    {"Strypel difftryckmaxantal=0", RefusalReason::DpNotAboveZero, "differential pressure (0.0000 kPa) at or below 0"},
+    {"Strypel maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
+    {"Strypel Tryckfrlust1 tryckforlmaxantal=0", RefusalReason::PressureLossNotAboveZero, "pressure loss (0.0000 kPa) at or below 0"},
+    // A venturi loses some tenth of its dp: 10 kPa of loss want a dp beyond the 101.325 kPa.
+    {"Strypel VenturiBearbetat1 Tryckfrlust1", RefusalReason::LossNeedsDpAtPressure,
+     "a pressure loss of 10.000 kPa needs a differential pressure at or above the pressure before the device (101.33 kPa)"},
+    // 10 000 kg/h of air through a nozzle of 50 mm choke it (its critical flow at 550 kPa is some
+    // 9 200 kg/h): the solved dp stands beyond the pressure.
+    {"Strypel LUF DysaISA19321 Differenstryck1 Dstorkallmm=100 dkallmm=50 maxflowsort>kgh maxflowantal=10000 abstryckantal=500 abstryckmaxantal=600 tempmin=10",
+     RefusalReason::DpAtOrAbovePressure, "differential pressure (2.5104E7 kPa) at or above the pressure before the device (550.00 kPa)"},
+    // Where no check names the cause, the calculation that found no answer and what it was asked.
+    {"Strypel AR Differenstryck1 maxflowsort>gph1", RefusalReason::DpSearchFindsNone,
+     "the dp search over the operating range finds no dp for 3.0000 usgph in a pipe of 200.00 mm"},
+    {"Strypel VAT minflowantal=0", RefusalReason::DeviceFindsNone,
+     "the device's coefficients and uncertainty for 0.0000 ton/h to 3.0000 ton/h in a pipe of 200.00 mm have no answer"},
+    {"Strypel Kommersiellafldesmtare1 dstorkallsort>inches1 maxflowsort>Standardm3h", RefusalReason::ThroatSearchFindsNone,
+     "the throat search over the operating range finds no throat for 3.0000 Standard_m3/h at 10.000 kPa in a pipe of 5080.0 mm"},
     // The thermodynamics page.
     {"Termodynamik GAS qbgsort=2000", RefusalReason::NoViscosityUnit, "no unit reads the text \"2000\" in the viscosity box"},
     {"Termodynamik AR abstrycktext temp=20", RefusalReason::NoSaturatedState,
