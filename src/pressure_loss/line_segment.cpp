@@ -42,10 +42,6 @@ FittingRole RoleOf(int kind) {
 
 TStringGrid& Grid() { return CalculationWindow().Motstandgrid; }
 
-// The described columns while a DescribedFittingsKept lives.
-bool describedKept = false;
-std::vector<int> describedColumns;
-
 bool Described(int column) { return !Grid().Cell(column, kDescriptionRow).empty(); }
 
 void WriteNumber(int column, int row, double value) {
@@ -124,7 +120,7 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
 
 LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium, int segments,
                                         const LineFlowState& state, double segmentStart, double stretchLength,
-                                        bool gridOutput) {
+                                        bool gridOutput, const std::vector<int>* described) {
     LineSegmentLoss result;
     const double D = state.diameter, P = state.pressure, rho = state.density, v = state.velocity;
     const double s = segmentStart;
@@ -135,10 +131,10 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     const bool gas = IsGasMedium(medium);
     double heightTotal = 0.0;
 
-    const int fittings = pipeOnly ? 0 : describedKept ? static_cast<int>(describedColumns.size()) : kFittingColumnCount;
+    const int fittings = pipeOnly ? 0 : described ? static_cast<int>(described->size()) : kFittingColumnCount;
     for (int f = 0; f < fittings; ++f) {
-        const int i = describedKept ? describedColumns[static_cast<std::size_t>(f)] : f + 1;
-        if (!describedKept && !Described(i)) continue;
+        const int i = described ? (*described)[static_cast<std::size_t>(f)] : f + 1;
+        if (!described && !Described(i)) continue;
         const FittingRole role = RoleOf(ResistanceKind[i]);
         const double p = ResistancePosition[i];
         const double reach = role == FittingRole::Height ? p + HeightRowLength[i] : p;
@@ -201,16 +197,11 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     return result;
 }
 
-DescribedFittingsKept::DescribedFittingsKept() {
-    if (describedKept) return;
-    describedColumns.clear();
+std::vector<int> DescribedFittingColumns() {
+    std::vector<int> columns;
     for (int column = 1; column <= kFittingColumnCount; ++column)
-        if (Described(column)) describedColumns.push_back(column);
-    describedKept = owner_ = true;
-}
-
-DescribedFittingsKept::~DescribedFittingsKept() {
-    if (owner_) describedKept = false;
+        if (Described(column)) columns.push_back(column);
+    return columns;
 }
 
 }  // namespace tubalyx

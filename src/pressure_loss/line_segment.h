@@ -10,6 +10,7 @@
 // number); the grid keeps what was written.
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tubalyx {
 
@@ -60,27 +61,19 @@ inline constexpr double kSegmentEndTolerance = 1e-10;
 
 // The segment of a stretch of `stretchLength` m cut into `segments` pieces, beginning at
 // `segmentStart` m after the line inlet; the first segment (start 0) also takes every fitting
-// at or before the inlet. With `pipeOnly` the fittings are left out; with `gridOutput` each
+// at or before the inlet. With `pipeOnly` the fittings are left out; with `described` only those
+// columns are looked at (the walk's DescribedFittingColumns), without it every described column; with `gridOutput` each
 // fitting's zeta and drop (row 2, row 4 in % of OperatingPressure, row 5 in mbar) are written
 // into the resistance grid. The computed zeta of the flow-dependent kinds goes to
 // ResistanceZeta; the height rows add to HeightZetaSum and HeightPressureSum. Leaves
 // PipeSegmentZeta and FittingPressureDrop.
 LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium, int segments,
                                         const LineFlowState& state, double segmentStart, double stretchLength,
-                                        bool gridOutput);
+                                        bool gridOutput, const std::vector<int>* described = nullptr);
 
-// While one lives, the segments take the fittings whose description (grid row 1) was there when it
-// began, in column order: a walk writes other rows only, and its many segments need not look up
-// every column anew. The first one alive owns the list.
-class DescribedFittingsKept {
-public:
-    DescribedFittingsKept();
-    ~DescribedFittingsKept();
-    DescribedFittingsKept(const DescribedFittingsKept&) = delete;
-    DescribedFittingsKept& operator=(const DescribedFittingsKept&) = delete;
-
-private:
-    bool owner_ = false;
-};
+// The fitting columns whose description (grid row 1) is there, in column order: what a walk's
+// segments take (a walk writes other rows only, and its many segments need not look up every
+// column anew).
+std::vector<int> DescribedFittingColumns();
 
 }  // namespace tubalyx

@@ -7,6 +7,8 @@
 // nothing one walk met changes another calculation's answer.
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tubalyx {
 
@@ -79,6 +81,15 @@ public:
     // Whether a state of the walk has held more water than its gas can: the rest rides on as drops.
     bool Condensed() const { return condensed_; }
     void MeetDrops() { condensed_ = true; }
+    // A pass the walk does not keep (a coarser one its refinement doubles, one given up beyond
+    // the bound) leaves no drops: the next pass begins from what the walk had met before it.
+    void ForgetDropsBut(bool condensed) { condensed_ = condensed; }
+
+    // The fitting columns whose description was there when the walk began (DescribedFittingColumns,
+    // line_segment.h), which its segments take; none outside a walk, whose segment looks at every
+    // column.
+    const std::vector<int>* Described() const { return described_ ? &*described_ : nullptr; }
+    void KeepDescribed(std::vector<int> columns) { described_ = std::move(columns); }
 
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
@@ -110,6 +121,7 @@ private:
     bool settling_ = false;
     std::optional<double> water_;
     bool condensed_ = false;
+    std::optional<std::vector<int>> described_;
 };
 
 }  // namespace tubalyx

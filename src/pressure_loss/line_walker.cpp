@@ -102,7 +102,8 @@ std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n,
     s.owedAcceleration = 0.0;
     for (int k = 1; k <= n; ++k) {
         segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
-        const LineSegmentLoss seg = ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
+        const LineSegmentLoss seg =
+            ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput, walk_->Described());
         if (seg.choked) ReachesSound(seg.chokePosition);
         LastPassZetaSum = seg.zetaSum;
         AfterSegment(s, seg, n, segmentEnd_);
