@@ -183,7 +183,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     if (line) walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
     const double length = StraightLengthM;
     double x0 = 0.0;
-    const DescribedFittingsKept fittings;
+    walk.KeepDescribed(DescribedFittingColumns());
     double tubeInletReynolds = 0.0;
     std::uint64_t lookWork = 0;
 
@@ -206,7 +206,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
         if (!line) break;
 
         if (x0 == 0.0) {
-            const LineSegmentLoss whole = ComputeLinePressureLoss(false, medium, 1, inlet, 0.0, length, true);
+            const LineSegmentLoss whole =
+                ComputeLinePressureLoss(false, medium, 1, inlet, 0.0, length, true, walk.Described());
             WholeLineDrop = whole.drop;
             WholeLineFrictionDrop = whole.frictionDrop;
             LineZetaTotal = whole.zetaSum;
@@ -218,14 +219,19 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
         LineFlowState end;
         std::vector<double> changes;
         int chokedLooks = 0;
+        // The drops the walk has met up to the stretch's inlet: of its passes, only the one that
+        // stands adds its own.
+        const bool condensed = walk.Condensed();
         for (;;) {
             if (!oneSegment) n *= 2;
             const std::uint64_t workBefore = walk.Work();
+            walk.ForgetDropsBut(condensed);
             const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2);
             if (!pass) {
                 RequireSettled(walk);
                 // Beyond the bound: the pass before stands, taken again for what it leaves behind.
                 n /= 2;
+                walk.ForgetDropsBut(condensed);
                 end = *walker.Pass(inlet, n, x0, e, false);
                 break;
             }
