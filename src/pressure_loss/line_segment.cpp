@@ -83,7 +83,10 @@ double RiseInSegment(int column, double start, double length) {
 // P'^2 = P^2 - zeta rho1 v1^2 P1, with the inlet's rho1 v1^2 P1 (of an ideal gas at constant
 // temperature the same all along): a fitting's loss is the loss the grid writes, without an
 // acceleration of its own. Fills in the friction drop, the choke and the outlet's specific volume.
-double GasOutlet(const LineFlowState& state, double fittingZeta, double start, double length, LineSegmentLoss& result) {
+// `inPipeZeta`: the part of `fittingZeta` that bends and the like (ordinary fittings) take in the
+// pipe where they stand, a resistance of the pipe as its friction is.
+double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZeta, double start, double length,
+                 LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
     const GasExpansion expansion =
         ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
@@ -101,9 +104,13 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
     // just below).
     const double afterPipe = std::fmin(pipe.pressure - state.owedAcceleration, P);
     const double outlet = GasSquareFormPressure(afterPipe * afterPipe - fittingZeta * rho * v * v * P);
-    if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
-        // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
-        // speed of sound: no state behind them, before a widening either, holds its energy.
+    // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
+    // speed of sound: no state behind them, before a widening either, holds its energy. Nor does
+    // one where the pipe and the fittings that stand in it take more resistance, by the momentum
+    // balance, than the gas passes before its speed of sound: the square form, which leaves out the
+    // gas's acceleration within them, would carry it past.
+    if (!result.choked && ((outlet > 0 && outlet <= path.SonicPressure()) ||
+                           (inPipeZeta > 0 && GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta).choked))) {
         result.choked = true;
         result.chokePosition = start + length;
     }
@@ -129,7 +136,7 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     const double lambda = ColebrookFrictionFactor(PipeRoughnessMm, 1000 * D, re);
     PipeSegmentZeta = CheckFinite(lambda * CheckedDiv(l, D), "pipe resistance is no number");
     const bool gas = IsGasMedium(medium);
-    double heightTotal = 0.0;
+    double heightTotal = 0.0, inPipeZeta = 0.0;
 
     const int fittings = pipeOnly ? 0 : described ? static_cast<int>(described->size()) : kFittingColumnCount;
     for (int f = 0; f < fittings; ++f) {
@@ -180,6 +187,7 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
             if (gridOutput) WriteNumber(i, kZetaRow, ResistanceZeta[i]);
         }
         result.zetaSum += ResistanceZeta[i];
+        if (role == FittingRole::Ordinary) inPipeZeta += ResistanceZeta[i];
         result.holdsFitting = true;
         if (gridOutput) WriteFittingDrop(gas, i, ResistanceZeta[i], P, rho, dropVelocity);
     }
@@ -187,7 +195,13 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
 
     double afterFriction = 0.0;
     if (gas) {
-        afterFriction = GasOutlet(state, result.zetaSum - PipeSegmentZeta, s, l, result);
+        double fittingZeta = result.zetaSum - PipeSegmentZeta;
+        const int last = result.lastFitting;
+        if (last >= 1 && LossArisesBehind(ResistanceKind[last], D, 0.001 * ResistanceParamB[last])) {
+            result.lossBehind = true;
+            fittingZeta -= ResistanceZeta[last];
+        }
+        afterFriction = GasOutlet(state, fittingZeta, inPipeZeta, s, l, result);
     } else {
         afterFriction = P - result.zetaSum * rho * 0.5 * v * v;
     }
@@ -195,6 +209,10 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     result.drop = CheckFinite(P - (afterFriction - kGravity * (rho - kAirDensity) * heightTotal),
                               "line pressure drop is no number");
     return result;
+}
+
+bool LossArisesBehind(int kind, double diameter, double newDiameter) {
+    return kind == 32 || kind == 33 || (kind == 34 && newDiameter > diameter) || kind == 70 || kind == 71;
 }
 
 std::vector<int> DescribedFittingColumns() {

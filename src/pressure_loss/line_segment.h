@@ -4,7 +4,8 @@
 // A gas takes the pipe's friction and its own acceleration as its pressure falls by the momentum
 // balance along its path from the segment's inlet state (gas_momentum.h): the isothermal path in
 // the isothermal mode, the adiabatic one otherwise; then its fittings' losses at the segment's end
-// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet.
+// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet;
+// but for a loss that arises behind its fitting (LossArisesBehind), which the walk takes there.
 // A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.
@@ -47,7 +48,17 @@ struct LineSegmentLoss {
     double massFlux = 0.0;
     double outletVolume = 0.0;
     double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
+    // A gas: the last fitting's loss arises behind it (LossArisesBehind) and is not in the drop: the
+    // walk takes it where the flow has widened or divided.
+    bool lossBehind = false;
 };
+
+// Whether the loss of a fitting of `kind` in a gas arises where its flow widens or divides, behind
+// it: a cone to a wider pipe (32, 33), a sudden widening to `newDiameter` m above the pipe's
+// `diameter` (34), a dividing tee's path (70, 71). Its zeta is referred to the dynamic pressure
+// before it (the narrow pipe's, the tee's whole flow's); taken there, in the narrow pipe, a loss
+// that the wide pipe carries with ease would bring the gas to its speed of sound.
+bool LossArisesBehind(int kind, double diameter, double newDiameter);
 
 // The pressure (Pa) of a gas behind losses in the square form P'^2 = `squared`: below zero, as
 // far below as the losses reach past it, where they take the pressure to zero or below (the line

@@ -51,7 +51,9 @@ private:
     void CheckPressure(double pressure) const;
     void CheckLiquid(double pressure, double inletPressure = 0.0, double frictionDrop = 0.0) const;
     void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const;
-    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const;
+    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation, bool lossBehind) const;
+    // rho v^2 (Pa) of the stream at `s` (its pressure, temperature, flow and pipe).
+    double DynamicPressureOf(const LineFlowState& s) const;
 
     LineWalkState* walk_;
     std::string medium_;
