@@ -78,7 +78,14 @@ struct GasLoss {
 // own rho' v'^2. Low as its speed is there, the loss is zeta rho v^2 / 2 but for its acceleration.
 GasLoss GasLossBehind(bool adiabatic, double pressure, const LineMediumProperties& m, double massFlux, double loss) {
     GasLoss result{.pressure = pressure};
-    if (!(loss > 0)) return result;
+    if (loss == 0) return result;
+    if (loss < 0) {
+        // A negative zeta (a dividing tee's straight path) gives pressure back: no resistance of a
+        // pipe, it is the square form's gain.
+        result.pressure = GasSquareFormPressure((pressure - loss) * pressure);
+        result.irreversible = pressure - result.pressure;
+        return result;
+    }
     const GasPath path(adiabatic ? GasExpansion::Adiabatic : GasExpansion::Isothermal, pressure, m.density, massFlux,
                        m.kappa);
     const double zeta = CheckedDiv(loss * m.density, massFlux * massFlux);

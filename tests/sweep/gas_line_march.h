@@ -143,17 +143,22 @@ private:
         };
         double done = 0.0;
         reached_ = 0.0;
+        // The largest part of a step of `dp` from `s` that stays short of `amount`, by halving: where
+        // the whole step would take more, the step that ends within.
+        auto within = [&](int halvings) {
+            double lo = 0.0, hi = dp;
+            for (int i = 0; i < halvings; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                const std::optional<Step> part = StepDown(s, s.pressure - mid);
+                (part && done + taken(*part) < amount ? lo : hi) = mid;
+            }
+            return hi;
+        };
         for (;;) {
             const std::optional<Step> st = StepDown(s, s.pressure - dp);
             if (!st) {
                 // The last steps down to the speed of sound, in finer steps.
-                double lo = 0.0, hi = dp;
-                for (int i = 0; i < 30; ++i) {
-                    const double mid = 0.5 * (lo + hi);
-                    const std::optional<Step> part = StepDown(s, s.pressure - mid);
-                    (part && done + taken(*part) < amount ? lo : hi) = mid;
-                }
-                const std::optional<Step> part = StepDown(s, s.pressure - hi);
+                const std::optional<Step> part = StepDown(s, s.pressure - within(30));
                 if (part && done + taken(*part) >= amount) break;
                 reached_ = done;
                 return false;
@@ -163,16 +168,17 @@ private:
             s.pressure -= dp;
             s.temperature = st->temperature;
         }
-        // The step that ends within: its pressure found by halving.
-        double lo = 0.0, hi = dp;
-        for (int i = 0; i < 50; ++i) {
-            const double mid = 0.5 * (lo + hi);
-            const std::optional<Step> part = StepDown(s, s.pressure - mid);
-            (part && done + taken(*part) < amount ? lo : hi) = mid;
-        }
+        const double hi = within(50);
         const std::optional<Step> last = StepDown(s, s.pressure - hi);
         s.pressure -= hi;
         s.temperature = last->temperature;
+        return true;
+    }
+
+    // The static pressure raised by `gain` Pa, the energy kept.
+    bool Regained(State& s, double gain) const {
+        s.pressure += gain;
+        s.temperature = Balanced(s, s.pressure, s.temperature, MarchArea(s.diameter), s.energy);
         return true;
     }
 
@@ -230,11 +236,18 @@ private:
                 const LineMediumProperties after = LineMediumAt(medium_, s.pressure, s.temperature);
                 const double v = s.massFlow / (after.density * MarchArea(s.diameter));
                 s.energy = Energy(s, s.pressure, s.temperature);
+                // A negative zeta gives its share of the dynamic pressure back.
+                if (f.zeta < 0) return Regained(s, -f.zeta * qBefore);
                 return Through(s, f.zeta * qBefore / (after.density * v * v / 2), dp / 20, false);
             }
             case CombiningTee: {
                 if (!ChangeSection(s, MarchArea(s.diameter), s.massFlow / f.share)) return false;
                 s.energy = Energy(s, s.pressure, s.temperature);
+                if (f.zeta < 0) {
+                    const double density = LineMediumAt(medium_, s.pressure, s.temperature).density;
+                    const double v = s.massFlow / (density * MarchArea(s.diameter));
+                    return Regained(s, -f.zeta * density * v * v / 2);
+                }
                 return Through(s, f.zeta, dp / 20, false);
             }
         }
