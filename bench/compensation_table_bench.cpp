@@ -1,7 +1,7 @@
 // The compensation table's "Run": the refinement to 10 x 10 points of natural gas (every pass
 // evaluates the table's points and the check points of the generated code; the last table is
-// then searched for the code's worst over its whole range), and one interpolation check of
-// such a table, which the code generator runs on every click.
+// then searched for the code's worst over its whole range), saturated steam's to its ten points,
+// and one interpolation check of such a table, which the code generator runs on every click.
 #include <benchmark/benchmark.h>
 
 #include "codegen/code_generator.h"
@@ -41,6 +41,18 @@ void BM_CompensationTableAirOneStep(benchmark::State& state) {
     for (auto _ : state) BuildCompensationTable(true);
 }
 BENCHMARK(BM_CompensationTableAirOneStep)->Unit(benchmark::kMicrosecond);
+
+// Saturated steam from one atmosphere to 5 MPa, refined to its ten points: each pass also
+// searches its code's temperature against the saturation line over the whole range.
+void BM_CompensationTableSaturatedSteamToTheBound(benchmark::State& state) {
+    using namespace tubalyx;
+    NaturalGasTable("0");
+    MediumCode = "MNG";
+    PressureMinInput = 101.325, PressureMaxInput = 5000;
+    WriteCompressibilityTable();
+    for (auto _ : state) BuildCompensationTable(true);
+}
+BENCHMARK(BM_CompensationTableSaturatedSteamToTheBound)->Unit(benchmark::kMillisecond);
 
 void BM_InterpolationCheckOfATenByTenTable(benchmark::State& state) {
     NaturalGasTable("0");

@@ -125,6 +125,11 @@ void WriteCommentHead(CodeWriter& w) {
         w.Line(std::string(ByLanguage(code_text::ForRangePrefix)) + FormatFixed(lowest, 6) + " <q_pol_mat_PT< " +
                FormatFixed(MaxFlowInput, 6));
     }
+    // Saturated steam's block gives its temperature too, from the saturation line between the
+    // table's points.
+    if (frame.kind == CompTableKind::Steam)
+        w.Line(std::string(ByLanguage(code_text::TemperatureCalculationErrorPrefix)) +
+               FormatFixedRoundedUp(SteamTableTemperatureErrorK(), 2) + " K");
     w.Line("    " + FormatFixed(CompTablePressureMinKPa, 6) + " <P(kPaA)< " + FormatFixed(CompTablePressureMaxKPa, 6));
     w.Line("    " + FormatFixed(CompTableTemperatureMinC, 6) + " <T(C)< " + FormatFixed(CompTableTemperatureMaxC, 6));
     if (frame.bigBlock) w.FlowLine(FlowBlockRole::ScalingComment);

@@ -1,7 +1,8 @@
 // The density function blocks: the liquid's density over temperature ("from T"), the gas's
 // Z0/Zn ratio over pressure and temperature ("from P,T") and saturated steam's state over
 // pressure ("from P"). The table's intervals become an IF/ELSIF chain that picks the bounds
-// and corner values; the block interpolates linearly inside the interval.
+// and corner values; the block interpolates linearly inside the interval, but for saturated
+// steam's temperature, which follows the saturation line.
 #include "codegen/code_writer.h"
 #include "numerics/physical_constants.h"
 #include "reports/pressure_expression.h"
@@ -196,7 +197,15 @@ double WriteSteamBlock(CodeWriter& w) {
     if (np > 2) w.Line("end_if;");
     const bool linear = intervals.back().phi > intervals.back().plo;
     w.Line(linear ? ratio + ":=(kompminmin*(Pmax-PkPa)+kompminmax*(PkPa-Pmin))/(Pmax-Pmin);" : ratio + ":=kompminmin;");
-    w.Line(linear ? "T:=((Pmax-PkPa)*Tmin+(PkPa-Pmin)*Tmax)/(Pmax-Pmin);" : "T:=" + f.top + ";");
+    if (linear) {
+        // Along the saturation line: 1/T linear in ln P. A pressure at or below zero (a
+        // transmitter's fault) has no logarithm: T keeps its last value.
+        w.Line("IF PkPa>0.0 then");
+        w.Line(" T:=ln(Pmax/Pmin)/(ln(Pmax/PkPa)/(Tmin+273.15)+ln(PkPa/Pmin)/(Tmax+273.15))-273.15;");
+        w.Line("end_if;");
+    } else {
+        w.Line("T:=" + f.top + ";");
+    }
     const DensityReference ref = SteamReference();
     if (f.bigBlock) WriteBigBlockCode(w, IdealGasFdensLine(ref));
     w.Line(DensityAssignmentLine);

@@ -16,12 +16,19 @@ namespace tubalyx {
 void CalcHumidGasState() {
     VapourPressurePa = 0.0;
     EnthalpyOperating = 0.0;
-    MediumPropertiesAtState(false, MediumCode, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
-                            GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, OperatingPressure,
-                            OperatingTemperature, HumidityInputKind, AbsoluteHumidity, SpecificHumidity,
-                            DewTemperatureC, RelativeHumidity, FlowDensity, DryGasDensity, VapourPartDensity,
-                            DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, VapourPressurePa,
-                            EnthalpyOperating);
+    try {
+        MediumPropertiesAtState(false, MediumCode, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
+                                GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, OperatingPressure,
+                                OperatingTemperature, HumidityInputKind, AbsoluteHumidity, SpecificHumidity,
+                                DewTemperatureC, RelativeHumidity, FlowDensity, DryGasDensity, VapourPartDensity,
+                                DynamicViscosityPas, KappaOperating, CpOperating, CvOperating, VapourPressurePa,
+                                EnthalpyOperating);
+    } catch (const CalcError& e) {
+        // An equation that fails far beyond its range (an oil's viscosity, the vapour of a humid gas
+        // at 20 K) finds no state there: the state is none the medium has.
+        if (e.Reason().reason != RefusalReason::None) throw;
+        throw CalcError(e.what(), {RefusalReason::NoMediumState});
+    }
     OperatingStateLabels = LivePropertyLabelTexts();
 }
 

@@ -10,7 +10,8 @@ namespace tubalyx {
 void CalcMediumState();
 
 // Fills the medium state only: VapourPressurePa and EnthalpyOperating start at 0. The property
-// labels it leaves are kept as OperatingStateLabels.
+// labels it leaves are kept as OperatingStateLabels. A fault of the property equations at the
+// state raises CalcError with the reason NoMediumState.
 void CalcHumidGasState();
 
 // Kept for the callers that still hand it their humid-air variables; it does nothing.

@@ -64,6 +64,24 @@ enum class RefusalReason {
     NextStretchChokes,
     LineGainsPressure,
     ValveCellNoNumber,
+    // A unit box whose text no unit reads (the pressure's and the viscosity's are above), the
+    // reasons that name their figures, a valve or bore as wide as its pipe, and why the
+    // compensation table is not made.
+    NoFlowUnit,
+    NoDpUnit,
+    NoOutletPressureUnit,
+    NoDpUpperLimitUnit,
+    NoDpLowerLimitUnit,
+    NoPressureLossUnit,
+    NoVapourPressureUnit,
+    NoCriticalPressureUnit,
+    NoTemperatureUnit,
+    NoLengthUnit,
+    SaturatedSteamAboveCriticalPressure,
+    OutletPressureNotAboveZero,
+    ValveWiderThanPipe,
+    BoreNotBelowPipe,
+    NoCompensationTableOfLiquid,
 };
 
 // What a figure measures, and so the unit it is written in: positions and lengths in m, bores and

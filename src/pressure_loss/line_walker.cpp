@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "flow/reynolds.h"
 #include "media/medium_identification.h"
 #include "media/medium_property_switch.h"
 #include "media/possible_state.h"
 #include "media/typed_phase.h"
+#include "media/water_vapour_pressure.h"
 #include "numerics/checked.h"
 #include "numerics/refusal.h"
 #include "pressure_loss/gas_momentum.h"
@@ -16,11 +18,14 @@
 #include "pressure_loss/line_properties.h"
 #include "state/flow_results.h"
 #include "state/geometry.h"
+#include "state/grid_rows.h"
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/pressure_loss_state.h"
 #include "state/resistance_grid_state.h"
 #include "state/selections.h"
+#include "state/valve_state.h"
+#include "ui/calculation_window.h"
 
 namespace tubalyx {
 
@@ -98,6 +103,36 @@ GasLoss GasLossBehind(bool adiabatic, double pressure, const LineMediumPropertie
     return result;
 }
 
+// The vapour pressure (Pa) of a liquid the line takes at a fixed one: a liquefied gas taken as its
+// liquid (its saturation table's at the inlet temperature, which its liquid keeps) and the user's
+// liquid (as typed); 0 for every other medium. Propane's liquid has none: its tables tell liquid
+// from gas at their grid points alone (at 25 degC gas at 500 kPa, liquid at 1000 kPa). Nor has
+// oil. A liquefied gas picked boiling on its saturation line stands at its vapour pressure already
+// and walks as before, under the report's boiling-liquid note.
+double FixedVapourPressure(const std::string& medium) {
+    if (TakenAsLiquid(medium)) return LiquefiedGasSaturationPressurePa(medium, OperatingTemperature);
+    if (medium == kMediumLiquid) return std::fmax(LiquidVapourPressurePa, 0.0);
+    return 0.0;
+}
+
+constexpr int kHeightKind = 81;
+
+bool Described(int column) { return !CalculationWindow().Motstandgrid.Cell(column, kDescriptionRow).empty(); }
+
+// The line's height rows' rise (m) from `from` to `to` m after its inlet, each row's rise spread
+// evenly along its length; where the rows begin and end, into `ends`.
+double RiseBetween(double from, double to, std::vector<double>* ends = nullptr) {
+    double rise = 0.0;
+    for (int c = 1; c <= kFittingColumnCount; ++c) {
+        if (ResistanceKind[c] != kHeightKind || !(HeightRowLength[c] > 0) || !Described(c)) continue;
+        const double start = ResistancePosition[c], end = start + HeightRowLength[c];
+        const double overlap = std::fmin(to, end) - std::fmax(from, start);
+        if (overlap > 0) rise += overlap * HeightRowRise[c] / HeightRowLength[c];
+        if (ends) ends->insert(ends->end(), {start, end});
+    }
+    return rise;
+}
+
 }  // namespace
 
 LineWalker::LineWalker(LineWalkState& walk)
@@ -106,12 +141,13 @@ LineWalker::LineWalker(LineWalkState& walk)
       liquidPhase_(LiquidAtOperatingState(medium_)),
       gas_(IsGasMedium(medium_)),
       adiabatic_(ExpansionModeLetter != kExpansionIsothermal),
-      boilingPressure_(TakenAsLiquid(medium_) ? LiquefiedGasSaturationPressurePa(medium_, OperatingTemperature) : 0.0) {
-}
+      boilingPressure_(FixedVapourPressure(medium_)),
+      waterBoils_(medium_ == kMediumWater) {}
 
 bool LineWalker::OneSegmentPerStretch() const { return medium_ == kMediumLiquid || TakenAsLiquid(medium_); }
 
 void LineWalker::Evaluate(LineFlowState& s, double position) const {
+    CheckLiquid(s.pressure, s.temperature, position);
     const LineMediumProperties m = liquidPhase_
                                        ? SetWalkMediumState(*walk_, medium_, OperatingPressure, OperatingTemperature)
                                        : SetWalkMediumState(*walk_, medium_, s.pressure, s.temperature);
@@ -171,18 +207,57 @@ void LineWalker::CheckPressure(double pressure) const {
         throw CalcError("the line pressure falls to zero", {RefusalReason::LinePressureAtZero, {Metres(segmentEnd_)}});
 }
 
-// A liquefied gas taken as its liquid boils where the line takes it to its vapour pressure
-// at the inlet temperature: the line carries no liquid there, and its drop is no longer the
-// liquid's. The segment's friction falls evenly along it from `inletPressure`, a fitting's
-// loss at its end: where its friction alone reaches the vapour pressure, it boils within it.
-void LineWalker::CheckLiquid(double pressure, double inletPressure, double frictionDrop) const {
-    if (!(boilingPressure_ > 0 && !(pressure > boilingPressure_))) return;
-    double at = segmentEnd_;
-    if (frictionDrop > 0 && inletPressure - frictionDrop <= boilingPressure_)
-        at = segmentStart_ +
-             std::clamp((inletPressure - boilingPressure_) / frictionDrop, 0.0, 1.0) * (segmentEnd_ - segmentStart_);
+// The liquid's vapour pressure (Pa) at a state of the walk at `temperature` degC; 0 where none is
+// known. Water's is IAPWS-IF97's at the state's temperature, which its energy balance moves.
+double LineWalker::VapourPressure(double temperature) const {
+    return waterBoils_ ? WaterVapourPressure(temperature) : boilingPressure_;
+}
+
+// A liquid boils where the line takes it to its vapour pressure: the line carries no liquid
+// there, and its drop is no longer the liquid's. The liquid at `pressure` and `temperature`,
+// `position` m from the line's inlet.
+void LineWalker::CheckLiquid(double pressure, double temperature, double position) const {
+    const double pv = VapourPressure(temperature);
+    if (pv > 0 && !(pressure > pv))
+        throw CalcError("the liquid boils in the line",
+                        {RefusalReason::LiquidAtVapourPressure, {Metres(position), Pascals(pv)}});
+}
+
+// The liquid along the segment under way, from `inletPressure` and `inletTemperature` to
+// `outletPressure` and `outletTemperature`, boils where its pressure first reaches its vapour
+// pressure: the pipe's friction falls evenly along the segment, the height rows' term as their
+// rise, and the fittings' losses at its end, where it ends at one (LineSegmentLoss); the vapour
+// pressure moves evenly with the temperature.
+void LineWalker::CheckSegmentLiquid(double inletPressure, double inletTemperature, const LineSegmentLoss& seg,
+                                    double outletPressure, double outletTemperature) const {
+    const double pvIn = VapourPressure(inletTemperature), pvOut = VapourPressure(outletTemperature);
+    if (!(pvIn > 0 || pvOut > 0) || outletPressure > pvOut) return;
+    const double start = segmentStart_, end = segmentEnd_, length = end - start;
+    // A liquid's friction drop is its zeta sum's: the pipe's share of it falls along the segment.
+    const double pipeDrop = seg.zetaSum != 0 ? seg.frictionDrop * CheckedDiv(PipeSegmentZeta, seg.zetaSum) : 0.0;
+    const double heightDrop = seg.drop - seg.frictionDrop;
+    std::vector<double> points = {start, end};
+    const double rise = RiseBetween(start, end, &points);
+    // The margin above the vapour pressure at x, before the fittings' losses: linear between the
+    // points where the height rows begin and end.
+    auto margin = [&](double x) {
+        const double share = length > 0 ? (x - start) / length : 1.0;
+        const double heightShare = rise != 0 ? RiseBetween(start, x) / rise : share;
+        return inletPressure - pipeDrop * share - heightDrop * heightShare - (pvIn + (pvOut - pvIn) * share);
+    };
+    std::sort(points.begin(), points.end());
+    // Where none reaches it before the segment's end, its fittings' losses take it there.
+    double at = end, last = start, lastMargin = margin(start);
+    if (!(lastMargin > 0)) at = start;
+    for (const double x : points) {
+        if (at != end) break;
+        if (x <= last || x > end) continue;
+        const double m = margin(x);
+        if (!(m > 0)) at = last + lastMargin / (lastMargin - m) * (x - last);
+        last = x, lastMargin = m;
+    }
     throw CalcError("the liquid boils in the line",
-                    {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(boilingPressure_)}});
+                    {RefusalReason::LiquidAtVapourPressure, {Metres(at), Pascals(pvOut)}});
 }
 
 // `end` m from the line's inlet.
@@ -191,11 +266,15 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
     const double inletStagnation = StagnationPressure(s);
     s.pressure = CheckFinite(s.pressure - seg.drop, "line pressure is no number");
     StretchFrictionSum += seg.frictionDrop;
+    // A liquid boils before its pressure falls to zero.
+    CheckSegmentLiquid(inletPressure, inletTemperature, seg, s.pressure, inletTemperature);
     CheckPressure(s.pressure);
-    CheckLiquid(s.pressure, inletPressure, seg.frictionDrop);
-    if (adiabatic_)
+    if (adiabatic_) {
         LinePropertiesOutlet(*walk_, medium_, s.temperature, n, s.massFlow, s.diameter, inletPressure, inletTemperature,
                              seg.rise, s.pressure, seg.holdsFitting);
+        // Water's vapour pressure at the temperature its energy balance gives its outlet.
+        CheckSegmentLiquid(inletPressure, inletTemperature, seg, s.pressure, s.temperature);
+    }
     const int r = seg.lastFitting;
     const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation, seg.lossBehind);
     LineLocalTemperature = s.temperature;
@@ -245,7 +324,7 @@ bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagn
         default: next = 0.001 * ResistanceParamB[r]; break;
     }
     LinePropertiesInlet(*walk_, medium_, p2, t2, s.massFlow, D, next, s.pressure, s.temperature);
-    CheckLiquid(p2);
+    CheckLiquid(p2, t2, segmentEnd_);
     if (IsCrossSectionKind(kind)) s.diameter = next;
     if (kind == 72 || kind == 73) s.massFlow *= CheckedDiv(100, share);
     const LineMediumProperties m = LineStateAt(*walk_, medium_, p2, t2);
@@ -267,8 +346,8 @@ bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagn
         pressure =
             gas_ ? GasSquareFormPressure((p2 - zeta * m.density * w * w) * p2) : p2 - zeta * m.density * 0.5 * w * w;
     }
+    CheckLiquid(pressure, t2, segmentEnd_);
     CheckPressure(pressure);
-    CheckLiquid(pressure);
     if (IsCrossSectionKind(kind) && pressure > inletStagnation)
         throw CalcError(
             "the pressure behind the change of cross-section exceeds the stagnation pressure before it",

@@ -31,7 +31,8 @@ public:
 
     // The medium at a point of the line, `position` m from its inlet (a liquid phase at the
     // operating state, where it cannot boil), into the medium state, the state's density,
-    // viscosity, kappa and velocity with it.
+    // viscosity, kappa and velocity with it. A liquid at or below its vapour pressure there is
+    // refused.
     void Evaluate(LineFlowState& s, double position) const;
 
     // The largest dynamic pressure (Pa) of the states walked: a change of cross-section or a
@@ -49,7 +50,10 @@ private:
     void MeetDynamicPressure(double density, double velocity) const;
     void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m, double position) const;
     void CheckPressure(double pressure) const;
-    void CheckLiquid(double pressure, double inletPressure = 0.0, double frictionDrop = 0.0) const;
+    double VapourPressure(double temperature) const;
+    void CheckLiquid(double pressure, double temperature, double position) const;
+    void CheckSegmentLiquid(double inletPressure, double inletTemperature, const LineSegmentLoss& seg,
+                            double outletPressure, double outletTemperature) const;
     void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const;
     bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation, bool lossBehind) const;
     // rho v^2 (Pa) of the stream at `s` (its pressure, temperature, flow and pipe).
@@ -61,7 +65,11 @@ private:
     bool liquidPhase_;
     bool gas_;
     bool adiabatic_;
-    double boilingPressure_;  // Pa; 0 where the line takes no liquefied gas as its liquid
+    // The liquid's vapour pressure (Pa), below which the line carries no liquid: a liquefied gas's
+    // taken as its liquid, the user's liquid's as typed; 0 where none is known. Water's follows
+    // its temperature along the line (waterBoils_).
+    double boilingPressure_;
+    bool waterBoils_;
     // Where the segment under way begins and ends, m from the line's inlet.
     mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
 };

@@ -106,6 +106,12 @@ double LiquidCriticalPressureRatio(double vapourPressureBar, double criticalPres
 
 PipingFactors PipingGeometryFactors(double kv, double fl, double valveDiameterMm, double pipeDiameterMm) {
     const double d = valveDiameterMm, bigD = pipeDiameterMm;
+    // IEC 60534-2-1 gives Fp and FLP for a valve between reducers from a pipe at least as wide as
+    // the valve: a valve wider than its pipe has no piping factors (FLP would rise above FL, or
+    // take the root of a negative number).
+    if (d > bigD)
+        throw CalcError("the valve is wider than its pipe",
+                        {RefusalReason::ValveWiderThanPipe, {Millimetres(d), Millimetres(bigD)}});
     const double ratio = CheckedDiv(d, bigD);
     const double flpTerm = Square(CheckedDiv(kv, kFlpDiameterConstant * d * d));
     PipingFactors f;

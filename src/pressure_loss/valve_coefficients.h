@@ -14,9 +14,11 @@
 //                         temperature at P1
 //   other gases:          C = 54.5 W / FLP / P1 / sqrt(rho / 1.293) sqrt(P1 / 1.01325)
 //   C is divided by Y when the flow is not critical (y < 1.5); Kv = C / 1.16.
-// Piping geometry, valve bore d in a pipe D (a restriction orifice has none):
+// Piping geometry, valve bore d in a pipe D at least as wide (a restriction orifice has none):
 //   FLP = (1/FL^2 + (1 - (d/D)^4) (Kv / (0.046 d^2))^2)^(-1/2)
-//   Fp  = sqrt(|1 - 1.5 (1 - d^2/D^2)^2 (Kv / (0.047 d^2))^2|) for d < D, else 1.
+//   Fp  = sqrt(|1 - 1.5 (1 - d^2/D^2)^2 (Kv / (0.047 d^2))^2|) for d < D, else 1;
+// a valve as wide as its pipe has FLP = FL and Fp = 1, a wider one none (CalcError with the
+// reason ValveWiderThanPipe).
 // Every arithmetic fault (a zero drop, a zero diameter, a root of a negative) raises
 // CalcError; nothing here is caught.
 #include <string>
@@ -61,7 +63,8 @@ struct ValveCoefficient {
 // liquid without vapour-pressure data, pc = pv = 0).
 double LiquidCriticalPressureRatio(double vapourPressureBar, double criticalPressureBar);
 
-// FLP and Fp of a valve of bore d (mm) in a pipe D (mm) for the coefficient kv.
+// FLP and Fp of a valve of bore d (mm) in a pipe D (mm) for the coefficient kv; CalcError with the
+// reason ValveWiderThanPipe where d > D.
 PipingFactors PipingGeometryFactors(double kv, double fl, double valveDiameterMm, double pipeDiameterMm);
 
 // Kv of the element at the duty. FLP and Fp start at FL and 1; eleven passes refine them

@@ -82,9 +82,19 @@ double GasDeviation(const GasCell& c, RatioForm form, const DensityReference& re
     });
 }
 
+// The temperature of the steam code between its points: 1/T linear in ln P, the saturation line
+// of Clausius-Clapeyron with the latent heat of the interval. It keeps to the saturation line
+// where a straight line in P sagged 4 K below it between the points of a 101-1000 kPa table.
+double SteamTemperatureAt(const SteamInterval& iv, bool linear, double p) {
+    if (!linear) return iv.tlo;
+    const double lnSpan = CheckedLn(CheckedDiv(iv.phi, iv.plo));
+    const double below = CheckedLn(CheckedDiv(iv.phi, p)), above = CheckedLn(CheckedDiv(p, iv.plo));
+    return CheckedDiv(lnSpan, below / (kKelvinOffset + iv.tlo) + above / (kKelvinOffset + iv.thi)) - kKelvinOffset;
+}
+
 double SteamDeviation(const SteamInterval& iv, bool linear, const DensityReference& ref, double p) {
     return Checked([&] {
-        const double t = linear ? Lerp(p, iv.plo, iv.phi, iv.tlo, iv.thi) : iv.tlo;
+        const double t = SteamTemperatureAt(iv, linear, p);
         const double r = linear ? Lerp(p, iv.plo, iv.phi, iv.rlo, iv.rhi) : iv.rlo;
         const double pa = p * 1000.0;
         return Deviation(IdealGasEstimate(ref, p, t, r), SteamDensityPT(pa, WaterSaturationTemperature(pa)));
@@ -250,12 +260,24 @@ double GasRangeError(const std::vector<std::vector<GasCell>>& cells, const Densi
     });
 }
 
+std::pair<double, double> PressureSpan(const SteamInterval& iv) { return {iv.plo, iv.phi}; }
+
 double SteamRangeError(const std::vector<SteamInterval>& intervals, const DensityReference& ref) {
     const DensityReference codeRef = AsWritten(ref);
     return OneInputRangeError(
-        intervals, [](const SteamInterval& iv) { return std::pair(iv.plo, iv.phi); }, CompTablePressureMinKPa,
-        CompTablePressureMaxKPa,
+        intervals, PressureSpan, CompTablePressureMinKPa, CompTablePressureMaxKPa,
         [&](const SteamInterval& iv, bool linear, double p) { return SteamDeviation(iv, linear, codeRef, p); });
+}
+
+// The code's temperature against the saturation temperature, K; a failed evaluation counts as
+// 100 K.
+double SteamTemperatureRangeError(const std::vector<SteamInterval>& intervals) {
+    return OneInputRangeError(
+        intervals, PressureSpan, CompTablePressureMinKPa, CompTablePressureMaxKPa,
+        [](const SteamInterval& iv, bool linear, double p) {
+            return Checked(
+                [&] { return std::fabs(SteamTemperatureAt(iv, linear, p) - WaterSaturationTemperature(p * 1000.0)); });
+        });
 }
 
 }  // namespace
@@ -498,5 +520,10 @@ double TableErrorPercent(Measure measure) {
 double TableInterpolationErrorPercent() { return TableErrorPercent(Measure::CheckPoints); }
 
 double TableRangeErrorPercent() { return TableErrorPercent(Measure::WholeRange); }
+
+double SteamTableTemperatureErrorK() {
+    const TStringGrid& grid = ReportWriterWindow().PTKompgrid;
+    return SteamTemperatureRangeError(SteamIntervals(grid, ValidPressureRows(grid))) + kSaturationLineAllowanceK;
+}
 
 }  // namespace tubalyx

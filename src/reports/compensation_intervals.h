@@ -101,4 +101,16 @@ double TableInterpolationErrorPercent();
 // value is searched across the table's limits. A failed evaluation counts as 100.
 double TableRangeErrorPercent();
 
+// The saturation line the table takes its temperatures from (the 1967 formulation's, on the
+// 1968 temperature scale, settled within 0.01 K) lies within this of IAPWS-IF97's on ITS-90,
+// the scale a plant's thermometer reads, from the triple point to the critical point (0.043 K
+// at most, near 20 MPa; 0.033 K up to 5 MPa).
+inline constexpr double kSaturationLineAllowanceK = 0.05;
+
+// The largest deviation, in K, of the temperature the saturated-steam code computes from the
+// table as it stands from the saturation temperature over the table's whole range, searched as
+// TableRangeErrorPercent searches the density, plus kSaturationLineAllowanceK: a bound of its
+// deviation from today's saturation temperature. A failed evaluation counts as 100 K.
+double SteamTableTemperatureErrorK();
+
 }  // namespace tubalyx

@@ -6,14 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "media/typed_phase.h"
 #include "numerics/checked.h"
 #include "numerics/number_text.h"
 #include "numerics/physical_constants.h"
+#include "numerics/refusal.h"
 #include "numerics/report_format.h"
 #include "numerics/text_utils.h"
 #include "numerics/unit_parser.h"
 #include "reports/compensation_intervals.h"
 #include "reports/flow_function_block.h"
+#include "reports/refusal_line.h"
 #include "reports/result_report_detail.h"
 #include "state/inputs.h"
 #include "state/keywords.h"
@@ -38,6 +41,9 @@ constexpr double kNoDensity = 1e-10;
 constexpr double kSameDensity = 1e-5;
 // Each pass grows one axis by a point, from 1 x 1 to 10 x 10 at most.
 constexpr int kMaxPasses = 2 * kMaxPoints;
+// Saturated steam's code gives its temperature too: the table grows until that keeps within
+// this of the saturation temperature, where ten points allow, whatever the density asks.
+constexpr double kSteamTemperatureTargetK = 0.2;
 
 TStringGrid& Grid() { return ReportWriterWindow().PTKompgrid; }
 
@@ -274,15 +280,22 @@ int ComputeTable(double allowed) {
     DensityTableErrorPercent = StartingError(s);
     WriteCompTableHeadings();
     WriteFirstCells(s);
-    // Steam's code takes the temperature as linear in the pressure between its points, which
-    // the corners, each at its own saturation temperature, do not see.
+    // Steam's code takes its temperature between its points from the saturation line's form,
+    // which the corners, each at its own saturation temperature, do not see.
     if (s.kind == CompTableKind::Steam)
         DensityTableErrorPercent = std::fmax(DensityTableErrorPercent, TableInterpolationErrorPercent());
     const bool growP = s.pmax != s.pmin && s.kind != CompTableKind::Liquid;
     const bool growT = s.tmax != s.tmin && s.kind != CompTableKind::Steam;
+    // Saturated steam's first cells give its temperatures at both ends of its range but the ratio
+    // of neither (a 1 at the lower one): its code interpolates between the points of a pass.
+    const auto settled = [&] {
+        if (s.kind == CompTableKind::Steam && growP && s.nP < 2) return false;
+        return !(DensityTableErrorPercent > allowed) &&
+               (s.kind != CompTableKind::Steam || !(SteamTableTemperatureErrorK() > kSteamTemperatureTargetK));
+    };
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const bool room = (growP && s.nP < kMaxPoints) || (growT && s.nT < kMaxPoints);
-        if (!(DensityTableErrorPercent > allowed) || !room) break;
+        if (settled() || !room) break;
         GrowCounts(s, growP, growT);
         const bool complete = FillPass(s);
         // The error of the code generated from this table, at its own check points.
@@ -300,9 +313,15 @@ int ComputeTable(double allowed) {
     return s.nP * s.nT;
 }
 
+// The error line in red holds why the table's "Run" made no table; it stands until the table's
+// texts are written again or the page is built anew.
+bool ShowsNoTableReason() { return ReportWriterWindow().PTmaxerror.Color() == clRed; }
+void ClearNoTableReason() { ReportWriterWindow().PTmaxerror.SetColor(clBtnFace); }
+
 // The labels of the table page and the density texts of the code generator.
 void WriteTableTexts(bool computed, int points) {
     const ReportWriterControls& f = ReportWriterWindow();
+    ClearNoTableReason();
     const CompTableKind kind = CompTableKindOf(MediumCode);
     const bool liquid = kind == CompTableKind::Liquid;
     const double flow = FlowDensity < kNoDensity ? 1.0 : FlowDensity;
@@ -505,10 +524,23 @@ void WriteUncomputedTableTexts() {
 void ShowCompensationTableControls(bool show) {
     const ReportWriterControls& f = ReportWriterWindow();
     const CompTableKind kind = CompTableKindOf(MediumCode);
+    if (ShowsNoTableReason()) {
+        ClearNoTableReason();
+        f.PTmaxerror.SetCaption(ByLanguage(report_text::CompensationMaxErrorBeforeRun));
+    }
     for (TControl* c : BlockControls()) c->SetVisible(show && ShownWithBlock(*c));
     f.PTr0text.SetVisible(false);
     f.Matain.SetCaption(kind == CompTableKind::Steam ? CompensationTableHintPressureOnly : CompensationTableHint);
     f.Matain.SetVisible(show);
+}
+
+bool MediumHasCompensationTable() { return ComputedAsGas(MediumCode) || MediumCode == kMediumWater; }
+
+void ShowNoCompensationTable() {
+    TLabel& line = ReportWriterWindow().PTmaxerror;
+    line.SetCaption(RefusalLineText({RefusalReason::NoCompensationTableOfLiquid}));
+    line.SetColor(clRed);
+    ShowResultLines();
 }
 
 void WriteCompressibilityTable() {

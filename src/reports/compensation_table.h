@@ -36,8 +36,17 @@ void BuildCompensationTable(bool compute);
 // before the first run.
 void WriteUncomputedTableTexts();
 
-// Shows or hides the table's controls for the current medium.
+// Shows or hides the table's controls for the current medium; a reason why no table was made
+// gives way to the request text.
 void ShowCompensationTableControls(bool show);
+
+// Whether a table is made for the medium as the last run computed it: a gas, saturated steam or
+// water. Another liquid's density is tabulated over neither of its axes.
+bool MediumHasCompensationTable();
+
+// The table page's error line says in red, in the user's language, why its "Run" makes no table
+// of a liquid other than water.
+void ShowNoCompensationTable();
 
 // The limit cells from the operating range, for "Strypf" and "Termo" only.
 void WriteCompressibilityTable();

@@ -210,6 +210,8 @@ inline constexpr std::string_view kUnitKelvin = "K";
 inline constexpr std::string_view kUnitFahrenheit = "F";
 // the length units of the diameters (the caption of dstorkallsort):
 inline constexpr std::string_view kUnitMillimetre = "mm";
+inline constexpr std::string_view kUnitInches = "inches";
+inline constexpr std::string_view kUnitTum = "tum";    // the Swedish inch
 inline constexpr std::string_view kUnitZoll = "Zoll";  // the German inch
 // the velocity unit of a flow:
 inline constexpr std::string_view kUnitVelocity = "m/s";

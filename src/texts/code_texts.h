@@ -36,6 +36,7 @@ inline constexpr LangText AbbHelpSelect{"genom att först markera sedan kopiera 
 inline constexpr LangText AbbHelpPaste{"klistra in i ABB´s funktionsblock (inställning Structured Text) med Ctrl-V", "mit Ctrl-V ins ABB Industrial IT Functionblock (Einstellung strukturiertes Text) kleben", "Paste into ABB´s functionblock (type structured text) with Ctrl-V"};
 inline constexpr LangText DensityCalculationErrorPrefix{"Densitet beräkningsfel<", "Dichte Berechnungsfehler<", "Density calculation error<"};
 inline constexpr LangText CalculationErrorPrefix{"Beräkningsfel<", "Berechnungs Fehler<", "Calculation error<"};
+inline constexpr LangText TemperatureCalculationErrorPrefix{"Temperatur beräkningsfel<", "Temperatur Berechnungsfehler<", "Temperature calculation error<"};
 inline constexpr LangText DensityVariableName{"densitet", "Dichte", "density"};
 inline constexpr LangText RatioVariableName{"kvot", "kvot", "quote"};
 inline constexpr LangText CodeParametersHeading{"2.Parametrar;", "2.Parametern;", "2.Parameters;"};

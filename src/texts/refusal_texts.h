@@ -17,7 +17,7 @@ inline constexpr LangText LengthBelowZero{"längd ({1}) under 0", "Länge ({1}) 
 inline constexpr LangText FlowBelowZero{"flöde under 0", "Durchfluss unter 0", "flow below 0"};
 inline constexpr LangText FlowOfZero{"inget flöde, som beräkningen delar med", "kein Durchfluss, durch den die Berechnung teilt", "no flow, which the calculation divides by"};
 inline constexpr LangText MinFlowBelowZero{"minsta flöde under 0", "kleinster Durchfluss unter 0", "minimum flow below 0"};
-inline constexpr LangText OutletPressureNotBelowInlet{"utloppstryck ({1}) vid eller under 0 eller inte under inloppstrycket ({2})", "Ausgangsdruck ({1}) bei oder unter 0 oder nicht unter dem Eingangsdruck ({2})", "outlet pressure ({1}) at or below 0 or not below the inlet pressure ({2})"};
+inline constexpr LangText OutletPressureNotBelowInlet{"utloppstryck ({1}) inte under inloppstrycket ({2})", "Ausgangsdruck ({1}) nicht unter dem Eingangsdruck ({2})", "outlet pressure ({1}) not below the inlet pressure ({2})"};
 inline constexpr LangText RecoveryFactorOutside{"tryckåtervinningsfaktor FL ({1}) utanför 0 till 1", "Druckrückgewinnungsfaktor FL ({1}) außerhalb von 0 bis 1", "pressure recovery factor FL ({1}) outside 0 to 1"};
 inline constexpr LangText CompositionShareOutside{"en andel av sammansättningen utanför 0 till 100 %", "ein Anteil der Zusammensetzung außerhalb von 0 bis 100 %", "a share of the composition outside 0 to 100 %"};
 inline constexpr LangText NoSaturatedState{"inget mättat tillstånd vid detta tryck eller denna temperatur: bortom mediets trippelpunkt eller kritiska punkt", "kein Sättigungszustand bei diesem Druck oder dieser Temperatur: jenseits des Tripelpunkts oder kritischen Punkts", "no saturated state at this pressure or temperature: beyond the medium's triple or critical point"};
@@ -50,6 +50,21 @@ inline constexpr LangText WalkUnsettled{"beräkningen längs ledningen når inge
 inline constexpr LangText NextStretchChokes{"flödet blir kritiskt i sträckan efter {1}", "der Durchfluss wird im Abschnitt nach {1} kritisch", "the flow chokes in the stretch after {1}"};
 inline constexpr LangText LineGainsPressure{"utloppstrycket ({1}) ligger över vad ledningens flöde och höjd ger tillbaka", "der Ausgangsdruck ({1}) liegt über dem, was Strömung und Höhe der Leitung zurückgeben", "the outlet pressure ({1}) lies above what the line's flow and height give back"};
 inline constexpr LangText ValveCellNoNumber{"en ventils cell i komponenttabellen innehåller \"{1}\", inget tal", "eine Ventilzelle der Einbautentabelle enthält \"{1}\", keine Zahl", "a valve's cell in the fittings' grid holds \"{1}\", no number"};
+inline constexpr LangText NoFlowUnit{"ingen enhet läser texten \"{1}\" i flödets fält", "keine Einheit liest den Text \"{1}\" im Feld des Durchflusses", "no unit reads the text \"{1}\" in the flow box"};
+inline constexpr LangText NoDpUnit{"ingen enhet läser texten \"{1}\" i differenstryckets fält", "keine Einheit liest den Text \"{1}\" im Feld des Differenzdrucks", "no unit reads the text \"{1}\" in the differential pressure box"};
+inline constexpr LangText NoOutletPressureUnit{"ingen enhet läser texten \"{1}\" i utloppstryckets fält", "keine Einheit liest den Text \"{1}\" im Feld des Ausgangsdrucks", "no unit reads the text \"{1}\" in the outlet pressure box"};
+inline constexpr LangText NoDpUpperLimitUnit{"ingen enhet läser texten \"{1}\" i fältet för differenstryckets övre gräns", "keine Einheit liest den Text \"{1}\" im Feld der oberen Grenze des Differenzdrucks", "no unit reads the text \"{1}\" in the box of the upper dp limit"};
+inline constexpr LangText NoDpLowerLimitUnit{"ingen enhet läser texten \"{1}\" i fältet för differenstryckets nedre gräns", "keine Einheit liest den Text \"{1}\" im Feld der unteren Grenze des Differenzdrucks", "no unit reads the text \"{1}\" in the box of the lower dp limit"};
+inline constexpr LangText NoPressureLossUnit{"ingen enhet läser texten \"{1}\" i tryckförlustens fält", "keine Einheit liest den Text \"{1}\" im Feld des Druckverlusts", "no unit reads the text \"{1}\" in the pressure loss box"};
+inline constexpr LangText NoVapourPressureUnit{"ingen enhet läser texten \"{1}\" i ångtryckets fält", "keine Einheit liest den Text \"{1}\" im Feld des Dampfdrucks", "no unit reads the text \"{1}\" in the vapour pressure box"};
+inline constexpr LangText NoCriticalPressureUnit{"ingen enhet läser texten \"{1}\" i det kritiska tryckets fält", "keine Einheit liest den Text \"{1}\" im Feld des kritischen Drucks", "no unit reads the text \"{1}\" in the critical pressure box"};
+inline constexpr LangText NoTemperatureUnit{"ingen enhet läser texten \"{1}\" i temperaturens fält", "keine Einheit liest den Text \"{1}\" im Feld der Temperatur", "no unit reads the text \"{1}\" in the temperature box"};
+inline constexpr LangText NoLengthUnit{"ingen enhet läser texten \"{1}\" i diametrarnas enhetsfält", "keine Einheit liest den Text \"{1}\" im Einheitenfeld der Durchmesser", "no unit reads the text \"{1}\" in the diameters' unit box"};
+inline constexpr LangText SaturatedSteamAboveCriticalPressure{"ingen mättad ånga vid {1}: över vattnets kritiska tryck ({2})", "kein Sattdampf bei {1}: über dem kritischen Druck des Wassers ({2})", "no saturated steam at {1}: above water's critical pressure ({2})"};
+inline constexpr LangText OutletPressureNotAboveZero{"utloppstryck ({1}) vid eller under 0", "Ausgangsdruck ({1}) bei oder unter 0", "outlet pressure ({1}) at or below 0"};
+inline constexpr LangText ValveWiderThanPipe{"ventildiameter ({1}) över rördiametern ({2})", "Ventildurchmesser ({1}) über dem Rohrdurchmesser ({2})", "valve diameter ({1}) above the pipe diameter ({2})"};
+inline constexpr LangText BoreNotBelowPipe{"håldiameter ({1}) inte under rördiametern ({2})", "Bohrungsdurchmesser ({1}) nicht unter dem Rohrdurchmesser ({2})", "bore diameter ({1}) not below the pipe diameter ({2})"};
+inline constexpr LangText NoCompensationTableOfLiquid{"ingen tabell: den görs för gaser, mättad ånga och vatten, inte för denna vätska", "keine Tafel: sie wird für Gase, Sattdampf und Wasser erstellt, nicht für diese Flüssigkeit", "no table: it is made for gases, saturated steam and water, not for this liquid"};
 
 // The text of a value; none for RefusalReason::None.
 constexpr const LangText* RefusalText(RefusalReason value) {
@@ -98,6 +113,21 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::NextStretchChokes: return &NextStretchChokes;
         case RefusalReason::LineGainsPressure: return &LineGainsPressure;
         case RefusalReason::ValveCellNoNumber: return &ValveCellNoNumber;
+        case RefusalReason::NoFlowUnit: return &NoFlowUnit;
+        case RefusalReason::NoDpUnit: return &NoDpUnit;
+        case RefusalReason::NoOutletPressureUnit: return &NoOutletPressureUnit;
+        case RefusalReason::NoDpUpperLimitUnit: return &NoDpUpperLimitUnit;
+        case RefusalReason::NoDpLowerLimitUnit: return &NoDpLowerLimitUnit;
+        case RefusalReason::NoPressureLossUnit: return &NoPressureLossUnit;
+        case RefusalReason::NoVapourPressureUnit: return &NoVapourPressureUnit;
+        case RefusalReason::NoCriticalPressureUnit: return &NoCriticalPressureUnit;
+        case RefusalReason::NoTemperatureUnit: return &NoTemperatureUnit;
+        case RefusalReason::NoLengthUnit: return &NoLengthUnit;
+        case RefusalReason::SaturatedSteamAboveCriticalPressure: return &SaturatedSteamAboveCriticalPressure;
+        case RefusalReason::OutletPressureNotAboveZero: return &OutletPressureNotAboveZero;
+        case RefusalReason::ValveWiderThanPipe: return &ValveWiderThanPipe;
+        case RefusalReason::BoreNotBelowPipe: return &BoreNotBelowPipe;
+        case RefusalReason::NoCompensationTableOfLiquid: return &NoCompensationTableOfLiquid;
     }
     return nullptr;
 }

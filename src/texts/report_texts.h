@@ -224,7 +224,7 @@ inline constexpr LangText CompensationRatioHelpBeforeRun{"GÖR FÖRST HUVUDBERÄ
 inline constexpr LangText CompensationMaxErrorBeforeRun{"Maximalt verkligt beräkningsfel= FÖRST HUVUDBERÄKNING, SEDAN DENNA", "Maximalt verkligt beräkningsfel= FÖRST HUVUDBERÄKNING, SEDAN DENNA", "Maximal real calculation error= FIRST MAIN CALCULATION, then this"};
 inline constexpr LangText CompensationAssignmentPrefix{"densitet:=PkPa/", "Dichte:=PkPa/", "density:=PkPa/"};
 inline constexpr LangText CompensationAssignmentRatio{"/(T+273.15)*kvot*", "/(T+273.15)*Kvot*", "/(T+273.15)*quote*"};
-inline constexpr LangText CompensationSteamInterpolationNote{"T beräknas med linjär interpolation i tabellen", "T wird mit lineares Interpolation in dem Tafel berechnet", "Calculate T by linear interpolation in the table"};
+inline constexpr LangText CompensationSteamInterpolationNote{"T beräknas längs mättningslinjen: 1/(T+273,15) linjär i ln(P) i tabellen", "T wird längs der Sättigungslinie berechnet: 1/(T+273,15) linear in ln(P) in dem Tafel", "Calculate T along the saturation line: 1/(T+273,15) linear in ln(P) in the table"};
 inline constexpr LangText SheetOrificeName{"", "                 Blende", "          Orifice plate"};
 inline constexpr LangText SheetVenturiName{"", "    Klassisches Venturi", "      Classical venturi"};
 inline constexpr LangText SheetVenturiNozzleName{"", "            Venturidüse", "         Venturi nozzle"};

@@ -5,7 +5,6 @@
 
 #include "forms/screen.h"
 #include "media/medium_identification.h"
-#include "media/typed_phase.h"
 #include "reports/compensation_report.h"
 #include "reports/compensation_table.h"
 #include "state/keywords.h"
@@ -236,11 +235,13 @@ void TForm1::PTRunClick(TControl*) {
 }
 
 // The density table can be made for gases and water only, and only from a run that ended
-// well; otherwise the label stays red as the sign that nothing was computed.
+// well; otherwise the label stays red as the sign that nothing was computed, and the page says
+// why a liquid has none (after a failed run it asks for the main calculation).
 void TForm1::Label2Click(TControl*) {
     kodkomment.SetVisible(false);
     Label2.SetColor(clRed);
-    if (LastRunFailed || (!ComputedAsGas(MediumCode) && MediumCode != kMediumWater)) return;
+    if (LastRunFailed) return;
+    if (!MediumHasCompensationTable()) return ShowNoCompensationTable();
     {
         THourGlassCursor busy;
         BuildCompensationTable(true);

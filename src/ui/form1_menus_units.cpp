@@ -105,9 +105,12 @@ struct KeywordItem {
     TMenuItem* TForm1::*item;
     const char* keyword;
 };
-const KeywordItem kLengthItems[] = {
-    {&TForm1::mm1, "mm"}, {&TForm1::inches1, "inches"}, {&TForm1::tum1, "tum"}, {&TForm1::Zoll1, "Zoll"}};
-const KeywordItem kTemperatureItems[] = {{&TForm1::C1, "C"}, {&TForm1::F1, "F"}, {&TForm1::K1, "K"}};
+const KeywordItem kLengthItems[] = {{&TForm1::mm1, kUnitMillimetre.data()},
+                                    {&TForm1::inches1, kUnitInches.data()},
+                                    {&TForm1::tum1, kUnitTum.data()},
+                                    {&TForm1::Zoll1, kUnitZoll.data()}};
+const KeywordItem kTemperatureItems[] = {
+    {&TForm1::C1, kUnitCelsius.data()}, {&TForm1::F1, kUnitFahrenheit.data()}, {&TForm1::K1, kUnitKelvin.data()}};
 
 template <class Item, std::size_t N>
 const Item& ItemOf(const Item (&items)[N], TMenuItem* TForm1::*member) {

@@ -6,7 +6,6 @@
 #include "flow/operating_range.h"
 #include "media/humid_gas_mixing.h"
 #include "media/medium_identification.h"
-#include "media/possible_state.h"
 #include "media/saturation_limits.h"
 #include "media/water_equations.h"
 #include "numerics/number_text.h"
@@ -130,15 +129,6 @@ RefusalFigure Breaking(RefusalFigure (*unit)(double), bool (*breaks)(double), do
     return unit(breaks(first) ? first : second);
 }
 
-// A pressure box whose text is no pressure unit gives the pressure 0: the refusal of that value
-// names the box's text.
-Refusal PressureRefusal() {
-    const std::string& unit = Form1().abstrycksort.Text();
-    if (HoldsUnitOfOtherBox(UnitBox::Pressure, unit)) return {RefusalReason::NotAPressureUnit, {Typed(unit)}};
-    if (!HoldsUnitOfBox(UnitBox::Pressure, unit)) return {RefusalReason::NoPressureUnit, {Typed(unit)}};
-    return {RefusalReason::PressureNotAboveZero, {Breaking(Pascals, NotAbove0, PressureMinPa, OperatingPressure)}};
-}
-
 // The flow as the function reads it: one below 0 on every page, none where it divides by it.
 bool FlowImpossible(Function f) {
     return Negative(MaxFlowInput) || (DividesByFlow(f) ? NotAbove0(MaxFlowSI) : Negative(MaxFlowSI));
@@ -147,32 +137,73 @@ Refusal FlowRefusal() {
     return {Negative(MaxFlowInput) || Negative(MaxFlowSI) ? RefusalReason::FlowBelowZero : RefusalReason::FlowOfZero};
 }
 
-// A unit box shown on the page and read by the duty holds no unit of another kind: a velocity
-// typed for a pressure is no pressure. (A text that is no unit at all reads as no value, which
-// the duty's checks and calculation refuse already.)
-template <auto box, UnitBox kind, unsigned functions, RefusalReason reason>
+bool AlwaysRead() { return true; }
+
+// A unit box shown on the page and read by the duty holds a unit of its own quantity, or the value
+// it gives is none: a unit of another quantity (a velocity typed for a pressure is no pressure), or
+// a text that no unit reads, which names the box. The values it gives read as 0, so the box comes
+// before the checks of the values.
+template <auto box, UnitBox kind, unsigned functions, RefusalReason noUnit, RefusalReason otherUnit,
+          bool (*read)() = AlwaysRead, bool (*shown)(const TForm1&) = ShownControl<box>>
 constexpr ImpossibleInput UnitBoxRow() {
-    return {ShownControl<box>, functions, [](Function) { return HoldsUnitOfOtherBox(kind, (Form1().*box).Text()); },
+    return {shown, functions, [](Function) { return read() && !HoldsUnitOfBox(kind, (Form1().*box).Text()); },
             []() -> Refusal {
-                return {reason, {Typed((Form1().*box).Text())}};
+                const std::string& text = (Form1().*box).Text();
+                return {HoldsUnitOfOtherBox(kind, text) ? otherUnit : noUnit, {Typed(text)}};
             }};
 }
 
 // The given viscosity's box, read for the user's gases and liquid; the oil's, for the oil.
 bool GivenViscosityRead() { return IsUserGasMedium(MediumCode) || MediumCode == kMediumLiquid; }
-bool GivenViscosityOfOtherKind(Function) {
-    return GivenViscosityRead() && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().qbgsort.Text());
+bool OilViscosityRead() { return MediumCode == kMediumOil; }
+
+// The temperature and the diameters take their unit from a label a menu item writes (or a loaded
+// file); under a caption no unit reads, the temperatures would stay an earlier run's and the
+// diameters be read as inches.
+bool TemperatureUnitRead(const std::string& unit) {
+    return unit == kUnitCelsius || unit == kUnitKelvin || unit == kUnitFahrenheit;
 }
-bool OilViscosityOfOtherKind(Function) {
-    return MediumCode == kMediumOil && HoldsUnitOfOtherBox(UnitBox::Viscosity, Form1().q40bgsort.Text());
+bool LengthUnitRead(const std::string& unit) {
+    return unit == kUnitMillimetre || unit == kUnitInches || unit == kUnitTum || unit == kUnitZoll;
 }
-Refusal ViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().qbgsort.Text())}}; }
-Refusal OilViscosityUnitRefusal() { return {RefusalReason::NotAViscosityUnit, {Typed(Form1().q40bgsort.Text())}}; }
+template <auto label, auto shown, unsigned functions, bool (*unitRead)(const std::string&), RefusalReason reason>
+constexpr ImpossibleInput UnitLabelRow() {
+    return {ShownControl<shown>, functions, [](Function) { return !unitRead((Form1().*label).Caption()); },
+            []() -> Refusal {
+                return {reason, {Typed((Form1().*label).Caption())}};
+            }};
+}
+
+// The outlet pressure a valve page keeps as the drop to it from the inlet pressure.
+double OutletPressure() { return OperatingPressure - MaxDpPa; }
+Refusal OutletPressureRefusal() {
+    if (NotAbove0(OutletPressure())) return {RefusalReason::OutletPressureNotAboveZero, {Pascals(OutletPressure())}};
+    return {RefusalReason::OutletPressureNotBelowInlet, {Pascals(OutletPressure()), Pascals(OperatingPressure)}};
+}
+
+// A restriction orifice's bore, given for its flow, lies within the pipe at the operating
+// temperature: the orifice equations hold for a diameter ratio below 1 (ISO 5167-2).
+bool BoreGivenForFlow() { return ValveSubtype == kSubtypeRestriction && SolveFor == kSolveFlow; }
 
 // clang-format off
 const ImpossibleInput kImpossibleInputs[] = {
+    UnitBoxRow<&TForm1::abstrycksort, UnitBox::Pressure, kEvery, RefusalReason::NoPressureUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxsort, UnitBox::Pressure, kDevice, RefusalReason::NoDpUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxsort, UnitBox::Pressure, kValve, RefusalReason::NoOutletPressureUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxmaxgrsort, UnitBox::Pressure, kDevice, RefusalReason::NoDpUpperLimitUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::difftryckmaxmingrsort, UnitBox::Pressure, kDevice, RefusalReason::NoDpLowerLimitUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::tryckforlmaxsort, UnitBox::Pressure, kDevice, RefusalReason::NoPressureLossUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::angtrycksort, UnitBox::Pressure, kValve, RefusalReason::NoVapourPressureUnit, RefusalReason::NotAPressureUnit>(),
+    UnitBoxRow<&TForm1::krittrycksort, UnitBox::Pressure, kValve, RefusalReason::NoCriticalPressureUnit, RefusalReason::NotAPressureUnit>(),
+    // The flow's unit is read wherever a flow is typed or solved, also where a volume meter's
+    // solved flow shows its output unit in its stead.
+    UnitBoxRow<&TForm1::maxflowsort, UnitBox::Flow, kPiped, RefusalReason::NoFlowUnit, RefusalReason::NotAFlowUnit, AlwaysRead, Always>(),
+    UnitBoxRow<&TForm1::qbgsort, UnitBox::Viscosity, kEvery, RefusalReason::NoViscosityUnit, RefusalReason::NotAViscosityUnit, GivenViscosityRead>(),
+    UnitBoxRow<&TForm1::q40bgsort, UnitBox::Viscosity, kEvery, RefusalReason::NoViscosityUnit, RefusalReason::NotAViscosityUnit, OilViscosityRead>(),
+    UnitLabelRow<&TForm1::tempsort, &TForm1::temp, kEvery, TemperatureUnitRead, RefusalReason::NoTemperatureUnit>(),
+    UnitLabelRow<&TForm1::dstorkallsort, &TForm1::dstorkallsort, kPiped, LengthUnitRead, RefusalReason::NoLengthUnit>(),
     {ShownControl<&TForm1::abstryckantal>, kEvery, [](Function) { return NotAbove0(PressureMinPa) || NotAbove0(OperatingPressure); },
-     PressureRefusal},
+     []() -> Refusal { return {RefusalReason::PressureNotAboveZero, {Breaking(Pascals, NotAbove0, PressureMinPa, OperatingPressure)}}; }},
     {ShownControl<&TForm1::temp>, kEvery, [](Function) { return BelowAbsoluteZero(TemperatureMaxC) || BelowAbsoluteZero(OperatingTemperature); },
      []() -> Refusal { return {RefusalReason::TemperatureBelowAbsoluteZero,
                                {Breaking(DegreesCelsius, BelowAbsoluteZero, TemperatureMaxC, OperatingTemperature)}}; }},
@@ -194,9 +225,8 @@ const ImpossibleInput kImpossibleInputs[] = {
      Because<RefusalReason::MinFlowBelowZero>},
     // The valve pages take the outlet pressure where the others take a differential pressure;
     // the run keeps the drop to it.
-    {ShownControl<&TForm1::difftryckmaxantal>, kValve, [](Function) { return NotAbove0(OperatingPressure - MaxDpPa) || NotAbove0(MaxDpPa); },
-     []() -> Refusal { return {RefusalReason::OutletPressureNotBelowInlet,
-                               {Pascals(OperatingPressure - MaxDpPa), Pascals(OperatingPressure)}}; }},
+    {ShownControl<&TForm1::difftryckmaxantal>, kValve, [](Function) { return NotAbove0(OutletPressure()) || NotAbove0(MaxDpPa); },
+     OutletPressureRefusal},
     {ShownControl<&TForm1::fl>, kValve, [](Function) { return NotAbove0(ValveFL) || ValveFL > 1; },
      []() -> Refusal { return {RefusalReason::RecoveryFactorOutside, {Plain(ValveFL)}}; }},
     {CompositionShown, kEvery, [](Function) { return ShareBeyondAWhole(); }, Because<RefusalReason::CompositionShareOutside>},
@@ -205,21 +235,15 @@ const ImpossibleInput kImpossibleInputs[] = {
     {ShownControl<&TForm1::difftryckmaxantal>, kDevice, [](Function) { return !DpLeavesPressure(); },
      []() -> Refusal { return {RefusalReason::DpAtOrAbovePressure, {Pascals(MaxDpPa), Pascals(DesignDpCornerPressure())}}; }},
     // Water has no saturation above its critical point.
-    {Always, kEvery, [](Function) { return SaturatedSteamAboveCriticalPoint(); }, Because<RefusalReason::NoSaturatedState>},
+    {Always, kEvery, [](Function) { return SaturatedSteamAboveCriticalPoint(); },
+     []() -> Refusal { return {RefusalReason::SaturatedSteamAboveCriticalPressure,
+                               {Pascals(OperatingPressure), Pascals(kWaterCriticalPointPressurePa)}}; }},
     // A range is its minimum up to its maximum (both in the one pressure unit); a maximum
     // left at 0 or below is none, and stands at the minimum by now.
     {ShownControl<&TForm1::abstryckmaxantal>, kDevice, [](Function) { return PressureMinInput > PressureMaxInput; },
      []() -> Refusal { return {RefusalReason::PressureRangeReversed, {Pascals(PressureMinPa), Pascals(PressureMaxPa)}}; }},
-    UnitBoxRow<&TForm1::abstrycksort, UnitBox::Pressure, kEvery, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::difftryckmaxsort, UnitBox::Pressure, kDevice | kValve, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::difftryckmaxmaxgrsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::difftryckmaxmingrsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::tryckforlmaxsort, UnitBox::Pressure, kDevice, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::angtrycksort, UnitBox::Pressure, kValve, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::krittrycksort, UnitBox::Pressure, kValve, RefusalReason::NotAPressureUnit>(),
-    UnitBoxRow<&TForm1::maxflowsort, UnitBox::Flow, kPiped, RefusalReason::NotAFlowUnit>(),
-    {ShownControl<&TForm1::qbgsort>, kEvery, GivenViscosityOfOtherKind, ViscosityUnitRefusal},
-    {ShownControl<&TForm1::q40bgsort>, kEvery, OilViscosityOfOtherKind, OilViscosityUnitRefusal},
+    {ShownControl<&TForm1::dkallmm>, kValve, [](Function) { return BoreGivenForFlow() && !(BoreDiameter < PipeDiameter); },
+     []() -> Refusal { return {RefusalReason::BoreNotBelowPipe, {Millimetres(1000 * BoreDiameter), Millimetres(1000 * PipeDiameter)}}; }},
 };
 // clang-format on
 
@@ -243,14 +267,6 @@ std::optional<Refusal> RefusedInput(CalculationFunction function) {
     return std::nullopt;
 }
 
-Refusal ImpossibleStateRefusal() {
-    const std::string& unit = Form1().qbgsort.Text();
-    MediumStateValues withViscosity = OperatingStateValues();
-    withViscosity.viscosity = 1.0;
-    if (GivenViscosityRead() && !HoldsUnitOfBox(UnitBox::Viscosity, unit) && !(DynamicViscosityPas > 0) &&
-        PossibleMediumState(withViscosity, MediumCode))
-        return {RefusalReason::NoViscosityUnit, {Typed(unit)}};
-    return {RefusalReason::NoMediumState};
-}
+Refusal ImpossibleStateRefusal() { return {RefusalReason::NoMediumState}; }
 
 }  // namespace tubalyx

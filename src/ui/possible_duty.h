@@ -10,16 +10,18 @@
 namespace tubalyx {
 
 // The reason, with its figures, of the first input shown on the page that is one of these; none
-// where the duty can be: a pipe diameter, a typed bore or segment height, a valve diameter of 0
-// or below; a negative length or flow, and no flow for a line's pressure loss (its walk divides
-// by the flow); an absolute pressure of 0 or below; a temperature below absolute zero; on the
-// valve and restriction-orifice pages an outlet pressure of 0 or below or not below the inlet
-// pressure, and a valve's recovery factor FL outside (0, 1]; a share of a mixture's composition
-// outside 0 to 100 %; a humidity no gas holds (a negative one, a dew point below absolute zero,
-// a vapour above the whole pressure); a saturated phase of a liquefied gas beyond its triple or
-// critical point; on the primary-device page a differential pressure at or above the pressure
-// before the device where it sees that dp; a unit box that holds a unit of another quantity. A
-// pressure of 0 whose box holds a text that no unit reads names that text.
+// where the duty can be: first a unit box the duty reads (a pressure's, the flow's, a viscosity's,
+// the temperature's, the diameters') that holds a unit of another quantity or a text that no unit
+// reads, as every value of it reads as 0; then a pipe diameter, a typed bore or segment height, a
+// valve diameter of 0 or below; a negative length or flow, and no flow for a line's pressure loss
+// (its walk divides by the flow); an absolute pressure of 0 or below; a temperature below
+// absolute zero; on the valve and restriction-orifice pages an outlet pressure of 0 or below, or
+// not below the inlet pressure, and a valve's recovery factor FL outside (0, 1]; a share of a
+// mixture's composition outside 0 to 100 %; a humidity no gas holds (a negative one, a dew point
+// below absolute zero, a vapour above the whole pressure); a saturated phase of a liquefied gas
+// beyond its triple or critical point, saturated steam above water's critical pressure; on the
+// primary-device page a differential pressure at or above the pressure before the device where
+// it sees that dp; a restriction orifice's bore, given for its flow, not below the pipe.
 std::optional<Refusal> RefusedInput(CalculationFunction function);
 
 // After the primary device's calculation: none where the design dp it was sized or solved for
@@ -29,8 +31,8 @@ std::optional<Refusal> RefusedInput(CalculationFunction function);
 // volume meter has no dp.
 std::optional<Refusal> SolvedDpRefusal();
 
-// Why the operating state is none a medium has: where its given viscosity alone is none, 0 as
-// its box holds a text that no unit reads, that box; else its tables and equations give none.
+// Why the operating state is none a medium has: its tables and equations give none (a viscosity
+// box that no unit reads, which would give none, is refused before).
 Refusal ImpossibleStateRefusal();
 
 }  // namespace tubalyx

@@ -102,6 +102,9 @@ void SetDefaultMaterialInputs() {
     PresetGivenMedium();
     GivenStraightInlet = GivenStraightOutlet = 10.0;
     OperatingTemperature = TemperatureMinC = TemperatureMaxC = LineLocalTemperature = 20.0;
+    // The temperatures typed below are degrees Celsius, the diameters millimetres.
+    f.tempsort.SetCaption(std::string(kUnitCelsius));
+    f.dstorkallsort.SetCaption(std::string(kUnitMillimetre));
     f.tempmin.SetText("20");
     f.temp.SetText("20");
     f.difftryckmaxantal.SetText("10");

@@ -154,7 +154,8 @@ TEST_F(CodeGenerator, GasBlockAbb) {
     EXPECT_EQ(Generate("RAP"), expected);
 }
 
-// Saturated steam over three pressures, Siemens, in German.
+// Saturated steam over three pressures, Siemens, in German: its temperature along the saturation
+// line between the points, and the bound of its error in the head.
 TEST_F(CodeGenerator, SteamBlockSiemens) {
     Language('D');
     MediumCode = "MNG";
@@ -165,6 +166,7 @@ TEST_F(CodeGenerator, SteamBlockSiemens) {
     const TextLines expected = {"(*",
                             "GENVERKET;Herstellung von normiertes Rechnerkod, IEC61131, Siemens PCS7",
                             "Dichte Berechnungsfehler<0,1%",
+                            "Temperatur Berechnungsfehler<0,3 K",
                             "    100,000 <P(kPaA)< 1000,00",
                             "    0,00000 <T(C)< 0,00000",
                             "*)",
@@ -192,7 +194,9 @@ TEST_F(CodeGenerator, SteamBlockSiemens) {
                             " kompminmin:=0.99700;", " kompminmax:=1.02500;",
                             "end_if;",
                             "kvot:=(kompminmin*(Pmax-PkPa)+kompminmax*(PkPa-Pmin))/(Pmax-Pmin);",
-                            "T:=((Pmax-PkPa)*Tmin+(PkPa-Pmin)*Tmax)/(Pmax-Pmin);",
+                            "IF PkPa>0.0 then",
+                            " T:=ln(Pmax/Pmin)/(ln(Pmax/PkPa)/(Tmin+273.15)+ln(PkPa/Pmin)/(Tmax+273.15))-273.15;",
+                            "end_if;",
                             "Dichte:=PkPa/550.000*428.620/(T+273.15)*Kvot*2.91987;",
                             "END_FUNCTION_BLOCK",
                             "(*BigBlock slut/finished/Ende/Finito*)"};

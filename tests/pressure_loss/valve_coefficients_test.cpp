@@ -50,6 +50,29 @@ TEST_F(ValveCoefficientTest, WaterValveKvAndCvInBothRegimes) {
     EXPECT_DOUBLE_EQ(ValveFlowCoefficient(Water(100, 9.9)).kv, choked.kv);
 }
 
+// IEC 60534-2-1 gives the piping geometry factors of a valve between reducers from a pipe at least
+// as wide as the valve. As wide as its pipe the valve has FLP = FL and Fp = 1 whatever its Kv; a
+// hair narrower, factors of its reducers, FLP a hair below FL; a hair wider, none: a CalcError that
+// names both diameters (wider, FLP rose above FL or took the root of a negative number).
+TEST_F(ValveCoefficientTest, PipingFactorsOfAValveUpToItsPipesWidthAndNoneBeyond) {
+    for (const double kv : {1.0, 50.0, 400.0}) {
+        const PipingFactors same = PipingGeometryFactors(kv, 0.9, 100, 100);
+        EXPECT_DOUBLE_EQ(same.flp, 0.9) << kv;
+        EXPECT_EQ(same.fp, 1.0) << kv;
+        const PipingFactors narrower = PipingGeometryFactors(kv, 0.9, 99.999, 100);
+        EXPECT_LT(narrower.flp, 0.9) << kv;
+        EXPECT_GT(narrower.flp, 0.9 * (1 - 1e-4)) << kv;
+        try {
+            PipingGeometryFactors(kv, 0.9, 100.001, 100);
+            ADD_FAILURE() << "a valve of 100.001 mm in a pipe of 100 mm has piping factors, Kv " << kv;
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.Reason().reason, RefusalReason::ValveWiderThanPipe) << kv;
+            EXPECT_EQ(e.Reason().figures[0].value, 100.001) << kv;
+            EXPECT_EQ(e.Reason().figures[1].value, 100.0) << kv;
+        }
+    }
+}
+
 // The liquid sizing equations of IEC 60534-2-1 in their own units, Q in m3/h and the
 // pressures in kPa with N1 = 0.1, the relative density against water at 15 degC (999.1
 // kg/m3), for a valve of the pipe's bore (Fp = 1, FLP = FL).

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the code of a generated density block as a controller would, for the tests that check
 // what the code computes rather than how it reads: assignments of real expressions (+ - * /,
-// parentheses) and IF / ELSIF / ELSE / END_IF chains on one "<" comparison each. Names compare
-// without case, as in ST, and are kept in lower case. It is no compiler: a construct it does
-// not know comes back as the problem text, which fails the calling test.
+// parentheses, the functions ln and sqrt) and IF / ELSIF / ELSE / END_IF chains on one "<" or
+// ">" comparison each. Names compare without case, as in ST, and are kept in lower case. It is
+// no compiler: a construct it does not know comes back as the problem text, which fails the
+// calling test.
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +88,14 @@ private:
         std::string name;
         while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
             name.push_back(text_[at_++]);
+        if (Take('(')) {
+            const double x = Sum();
+            if (!Take(')')) problem_ = "')' missing";
+            if (name == "ln") return std::log(x);
+            if (name == "sqrt") return std::sqrt(x);
+            problem_ = "unknown function '" + name + "'";
+            return 0.0;
+        }
         const auto found = vars_.find(name);
         if (found != vars_.end()) return found->second;
         problem_ = "unknown name '" + name + "' at " + text_.substr(at_);
@@ -126,15 +136,16 @@ inline std::string RunCode(const std::vector<std::string>& code, Variables& vars
     };
     std::vector<Chain> chains;
     std::string problem;
-    // "IF a<b then" from `from`: whether a < b.
+    // "IF a<b then" or "IF a>b then" from `from`: whether it holds.
     const auto holds = [&](const std::string& line, std::size_t from) {
-        const std::size_t less = line.find('<', from), then = detail::Lower(line).rfind(" then");
-        if (less == std::string::npos || then == std::string::npos || then < less) {
-            problem = "no 'a<b then'";
+        const std::size_t op = line.find_first_of("<>", from), then = detail::Lower(line).rfind(" then");
+        if (op == std::string::npos || then == std::string::npos || then < op) {
+            problem = "no 'a<b then' or 'a>b then'";
             return false;
         }
-        return detail::Expression(line.substr(from, less - from), vars, problem).Value() <
-               detail::Expression(line.substr(less + 1, then - less - 1), vars, problem).Value();
+        const double a = detail::Expression(line.substr(from, op - from), vars, problem).Value();
+        const double b = detail::Expression(line.substr(op + 1, then - op - 1), vars, problem).Value();
+        return line[op] == '<' ? a < b : a > b;
     };
     for (const std::string& line : code) {
         const std::string lower = detail::Lower(line);

@@ -32,6 +32,7 @@ constexpr const char* kOutsideTables = "PRESSURE/TEMPERATURE OUTSIDE TABLELIMITS
 const std::string kDensity = "Density____________________________________(kg/m3)= ", kBore = "Throat diameter d cold (=20 C)________________(mm)= ";
 const std::string kDrop = "Pressurereduction (reversible+irreversible)__(kPa)= ", kSolved = "Maximal Differential Pressure(not=P-loss)____(kPa)= ";
 const std::string kDp = "Differential Pressure (for dp-transm,not= Pressurel(kPa)";
+const std::string kNoMediumState = "the medium's tables and equations give no state at this pressure and temperature";
 const std::string kNoSaturatedState = "no saturated state at this pressure or temperature: beyond the medium's triple or critical point";
 std::string DpReason(const char* dp, const char* pressure) {
     return std::string("differential pressure (") + dp + " kPa) at or above the pressure before the device (" + pressure + " kPa)";
@@ -72,7 +73,7 @@ const Duty kDuties[] = {
     {"Termodynamik N2 temptext temptext abstryckantal=6000", {"Static Absolute Pressure? _________________________(kPa)   6000", kOutsideTables, kNoSaturatedState, kInputError}, true},
     {"Termodynamik N2 temptext temptext abstryckantal=5", {"Static Absolute Pressure? _________________________(kPa)      5", kOutsideTables, kNoSaturatedState, kInputError}, true},
     {"Termodynamik AR abstrycktext temp=20", {"Saturized Gas (no condensed drops)______________________ ", kOutsideTables, kNoSaturatedState, kInputError}, true},
-    {"Termodynamik VAT temp=-250 abstryckantal=1", {"Static Absolute Pressure? _________________________(kPa)      1", kOutsideTables, "TEMP < 0 C ", kInputError}, true},
+    {"Termodynamik VAT temp=-250 abstryckantal=1", {"Static Absolute Pressure? _________________________(kPa)      1", kOutsideTables, "TEMP < 0 C ", kNoMediumState, kInputError}, true},
 };
 
 // A saturated phase 0.5 K within its triple or critical point (its density there), and 0.5 K beyond.

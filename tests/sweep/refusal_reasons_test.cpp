@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "texts/language_text.h"
 #include "texts/message_texts.h"
 #include "texts/refusal_texts.h"
+#include "ui/calculation_file.h"
 
 namespace tubalyx::sweep {
 namespace {
@@ -29,6 +31,9 @@ struct Duty {
     RefusalReason reason;
     std::string english;  // the reason's line
     std::vector<SlowLineFitting> fittings = {};
+    // A record of the window's calculation file put in before the run ("L tempsort=Q"): a file
+    // loaded with a caption the menus never write.
+    std::string loaded = {};
 };
 
 // clang-format off
@@ -42,6 +47,17 @@ std::string Census(const std::string& gas, const std::string& t, const std::stri
            " matstrack=100 Dstorkallmm=100 Dstorrahetmm=0.05";
 }
 const std::vector<SlowLineFitting> kValveOfNoNumber = {{1, "Ventilvalbartkv1", {{6, "abc"}, {3, "1"}}}};
+// A line valve (Kv 10, FL 0.9) of the given diameter (mm), in DN 50.
+std::vector<SlowLineFitting> LineValve(const char* diameter) {
+    return {{1, "Ventilvalbartkv1", {{6, "10"}, {7, "0.9"}, {8, diameter}}}};
+}
+const std::string kAirValve = "Ventiler1 LUF abstryckantal=700 difftryckmaxantal=300 Dstorkallmm=25 maxflowsort>tonh";
+const std::string kWaterLine = "Tryckf VAT abstryckantal=500 maxflowantal=3 matstrack=100 Dstorkallmm=50";
+std::string NoUnit(const std::string& text, const std::string& box) {
+    return "no unit reads the text \"" + text + "\" in the " + box + " box";
+}
+const std::string kNoMediumState = "the medium's tables and equations give no state at this pressure and temperature";
+const std::string kTemperatureQ = "L tempsort=Q", kLengthYard = "L dstorkallsort=yard";
 const Duty kDuties[] = {
     // The device page: its inputs, the dp it solves for, the medium at the operating state.
     {"Strypel VAT abstryckantal=500 difftryckmaxantal=600", RefusalReason::DpAtOrAbovePressure,
@@ -81,7 +97,7 @@ const Duty kDuties[] = {
     // pressure, liquid hydrogen at 58 m/s in DN 50.
     {"Ventiler1 Ventilkallmm=0", RefusalReason::ValveDiameterNotAboveZero, "valve diameter (0.0000 mm) at or below 0"},
     {"Ventiler1 difftryckmaxantal=200", RefusalReason::OutletPressureNotBelowInlet,
-     "outlet pressure (200.00 kPa) at or below 0 or not below the inlet pressure (101.33 kPa)"},
+     "outlet pressure (200.00 kPa) not below the inlet pressure (101.33 kPa)"},
     {"Ventiler1 fl=1.5", RefusalReason::RecoveryFactorOutside, "pressure recovery factor FL (1.5000) outside 0 to 1"},
     {"Ventiler1 LUF temp=150 maxflowantal=300", RefusalReason::PipeFlowAtSpeedOfSound,
      "flow speed in the pipe (3180.6 m/s) at or above the gas's speed of sound (412.42 m/s)"},
@@ -95,8 +111,9 @@ const Duty kDuties[] = {
     {"Tryckf LUF maxflowsort>kgh temp=20 abstryckantal=600 matstrack=150 Dstorkallmm=50 Dstorrahetmm=0.05 maxflowantal=1875.3",
      RefusalReason::LineChokes,
      "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes 1821.4 kg/h, not 1821.6 kg/h"},
-    {"Tryckf VAT abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
-     "the pressure in the line falls to 0 before 500.00 m"},
+    // The user's liquid with no vapour pressure typed falls to zero pressure (water boils first).
+    {"Tryckf LIQ rbg=1000 abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
+     "the pressure in the line falls to 0 before 1000.0 m"},
     {"Tryckf maxflowantal=0", RefusalReason::FlowOfZero, "no flow, which the calculation divides by"},
     {"Tryckf matstrack=-5", RefusalReason::LengthBelowZero, "length (-5.000 m) below 0"},
     // The pressure behind a widening above the stagnation pressure of the flow into it
@@ -115,6 +132,78 @@ const Duty kDuties[] = {
      "a valve's cell in the fittings' grid holds \"abc\", no number", kValveOfNoNumber},
     {"flow LUF temp=800 abstryckantal=1000 maxflowantal=300", RefusalReason::LineAtSpeedOfSound,
      "flow speed in the line (819.56 m/s) reaches the gas's speed of sound (657.69 m/s)"},
+    // A unit box whose text no unit reads, each on every page that reads it. One Tab too many puts
+    // the flow into its unit box: the valve (air 700 -> 600 kPa in DN 100, 6 t/h) printed Kv 0.0000
+    // and "NON CRITICAL FLOW", the flow page a speed of 0 m/s, the device and restriction-orifice
+    // pages failed bare, the line page named no flow.
+    {"Ventiler1 LUF abstryckantal=700 difftryckmaxantal=600 Dstorkallmm=100 maxflowsort>tonh maxflowantal=6 maxflowsort=20000",
+     RefusalReason::NoFlowUnit, NoUnit("20000", "flow")},
+    {"RestrictionOrifice1 maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"RestrictionOrifice1 Flde1 maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"Strypel maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"Strypel Flde1 maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"Commersialflowmeters1 maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    // A volume meter's solved flow shows its output unit; the flow's own box, hidden, is read.
+    {"Commersialflowmeters1 Strypbertyp Flde1 strypsort strypsort", RefusalReason::NoFlowUnit, NoUnit("50", "flow"), {},
+     "E maxflowsort=50"},
+    {"Tryckf maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"flow maxflowsort=50", RefusalReason::NoFlowUnit, NoUnit("50", "flow")},
+    {"Termodynamik abstrycksort=xyz", RefusalReason::NoPressureUnit, NoUnit("xyz", "pressure")},
+    {"Ventiler1 abstrycksort=xyz", RefusalReason::NoPressureUnit, NoUnit("xyz", "pressure")},
+    {"RestrictionOrifice1 abstrycksort=xyz", RefusalReason::NoPressureUnit, NoUnit("xyz", "pressure")},
+    {"Tryckf abstrycksort=xyz", RefusalReason::NoPressureUnit, NoUnit("xyz", "pressure")},
+    {"flow abstrycksort=xyz", RefusalReason::NoPressureUnit, NoUnit("xyz", "pressure")},
+    {"Strypel difftryckmaxsort=abc", RefusalReason::NoDpUnit, NoUnit("abc", "differential pressure")},
+    {"Strypel Differenstryck1 difftryckmaxsort=abc", RefusalReason::NoDpUnit, NoUnit("abc", "differential pressure")},
+    {"Ventiler1 difftryckmaxsort=abc", RefusalReason::NoOutletPressureUnit, NoUnit("abc", "outlet pressure")},
+    {"RestrictionOrifice1 difftryckmaxsort=abc", RefusalReason::NoOutletPressureUnit, NoUnit("abc", "outlet pressure")},
+    {"Strypel Optimalkonstruktion1 difftryckmaxmaxgrsort=abc", RefusalReason::NoDpUpperLimitUnit,
+     "no unit reads the text \"abc\" in the box of the upper dp limit"},
+    {"Strypel Optimalkonstruktion1 difftryckmaxmingrsort=abc", RefusalReason::NoDpLowerLimitUnit,
+     "no unit reads the text \"abc\" in the box of the lower dp limit"},
+    {"Strypel Tryckfrlust1 tryckforlmaxsort=abc", RefusalReason::NoPressureLossUnit, NoUnit("abc", "pressure loss")},
+    {"Ventiler1 LIQ angtrycksort=abc", RefusalReason::NoVapourPressureUnit, NoUnit("abc", "vapour pressure")},
+    {"RestrictionOrifice1 LIQ krittrycksort=abc", RefusalReason::NoCriticalPressureUnit, NoUnit("abc", "critical pressure")},
+    {"Ventiler1 GAS qbgsort=abc", RefusalReason::NoViscosityUnit, NoUnit("abc", "viscosity")},
+    {"Tryckf LIQ qbgsort=abc", RefusalReason::NoViscosityUnit, NoUnit("abc", "viscosity")},
+    {"flow IGAS qbgsort=abc", RefusalReason::NoViscosityUnit, NoUnit("abc", "viscosity")},
+    {"Termodynamik Olja q40bgsort=abc", RefusalReason::NoViscosityUnit, NoUnit("abc", "viscosity")},
+    {"Strypel Olja q40bgsort=abc", RefusalReason::NoViscosityUnit, NoUnit("abc", "viscosity")},
+    // The temperature's and the diameters' units are the captions their menus write; a file loaded
+    // with another computed from the temperature of the run before, and read the diameters as inches.
+    {"Termodynamik", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"Strypel", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"Ventiler1", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"RestrictionOrifice1", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"Tryckf", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"flow", RefusalReason::NoTemperatureUnit, NoUnit("Q", "temperature"), {}, kTemperatureQ},
+    {"Strypel", RefusalReason::NoLengthUnit, NoUnit("yard", "diameters' unit"), {}, kLengthYard},
+    {"Ventiler1", RefusalReason::NoLengthUnit, NoUnit("yard", "diameters' unit"), {}, kLengthYard},
+    {"RestrictionOrifice1", RefusalReason::NoLengthUnit, NoUnit("yard", "diameters' unit"), {}, kLengthYard},
+    {"Tryckf", RefusalReason::NoLengthUnit, NoUnit("yard", "diameters' unit"), {}, kLengthYard},
+    {"flow", RefusalReason::NoLengthUnit, NoUnit("yard", "diameters' unit"), {}, kLengthYard},
+    // The temperature unit switched to K with "20" still in the box: a humid gas's vapour and an
+    // oil's viscosity have no state at 20 K (their equations failed bare).
+    {"Strypel relabsspecfukt=50 tempsort>K1", RefusalReason::NoMediumState, kNoMediumState},
+    {"Ventiler1 LUF relabsspecfukt=50 tempsort>K1", RefusalReason::NoMediumState, kNoMediumState},
+    {"Termodynamik Olja tempsort>K1", RefusalReason::NoMediumState, kNoMediumState},
+    {"Tryckf Olja tempsort>K1", RefusalReason::NoMediumState, kNoMediumState},
+    // The reasons name their figures, the outlet check the one condition that failed.
+    {"Termodynamik MNG abstryckantal=30000", RefusalReason::SaturatedSteamAboveCriticalPressure,
+     "no saturated steam at 30000 kPa: above water's critical pressure (22064 kPa)"},
+    {"Strypel MNG abstryckantal=22065", RefusalReason::SaturatedSteamAboveCriticalPressure,
+     "no saturated steam at 22065 kPa: above water's critical pressure (22064 kPa)"},
+    {"Ventiler1 difftryckmaxantal=-5", RefusalReason::OutletPressureNotAboveZero, "outlet pressure (-5.000 kPa) at or below 0"},
+    // A valve wider than its pipe (the piping factors took the root of a negative number), on the
+    // valve page and as a fitting of a line; a restriction orifice's bore at the pipe's size.
+    {kAirValve + " maxflowantal=6", RefusalReason::ValveWiderThanPipe,
+     "valve diameter (200.00 mm) above the pipe diameter (25.000 mm)"},
+    {kAirValve + " maxflowantal=3 Ventilkallmm=25.001", RefusalReason::ValveWiderThanPipe,
+     "valve diameter (25.001 mm) above the pipe diameter (25.000 mm)"},
+    {kWaterLine, RefusalReason::ValveWiderThanPipe, "valve diameter (50.001 mm) above the pipe diameter (50.000 mm)",
+     LineValve("50.001")},
+    {"RestrictionOrifice1 VAT Flde1 dkallmm=200", RefusalReason::BoreNotBelowPipe,
+     "bore diameter (200.00 mm) not below the pipe diameter (200.00 mm)"},
 };
 // clang-format on
 
@@ -158,10 +247,21 @@ bool FailureLine(const std::string& line, char language) {
     return false;
 }
 
+// The window's calculation file with the record of the same key put in, loaded.
+void LoadWith(const std::string& record) {
+    std::string text = CalculationDataText();
+    const std::string key = "\n" + record.substr(0, record.find('=') + 1);
+    const std::size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << record;
+    text.replace(at + 1, text.find('\n', at + 1) - at - 1, record);
+    ASSERT_EQ(ApplyCalculationDataText(text), CalculationDataResult::Loaded) << record;
+}
+
 std::vector<std::string> RunOf(const Duty& d, char language) {
     Start();
     Steps(std::string(LanguageItem(language)) + " " + d.steps);
     EXPECT_TRUE(PlaceFittings(d.fittings)) << d.steps;
+    if (!d.loaded.empty()) LoadWith(d.loaded);
     Click("Runbutton");
     return NewestReport();
 }
@@ -216,6 +316,85 @@ TEST_F(RefusalReasons, TheReportsBeforeARefusedRunStay) {
             below.push_back(Form1().RichEdit1.Line(i));
         EXPECT_EQ(Form1().RichEdit1.Line(NewestReportLineCount), "") << d.steps;
         EXPECT_EQ(below, earlier) << d.steps;
+    }
+}
+
+// Just inside each check a possible duty computes, as it did: a valve as wide as its pipe (air 700
+// -> 300 kPa, 3 t/h in DN 25), its FLP its FL and Fp 1, its Kv that of the gas equation of
+// IEC 60534-2-1 with no piping factors, C = 54.5 W / FLP / P1 / sqrt(rho / 1.293) sqrt(P1 /
+// 1.01325) over Y = y - 0.148 y^3, y = 1.63 / FLP sqrt(dp / P1), Kv = C / 1.16 (W t/h, bar, the
+// printed density); a line's valve as wide as the line; a restriction orifice's bore a tenth of a
+// millimetre inside its pipe (water); saturated steam at water's critical pressure.
+TEST_F(RefusalReasons, JustInsideTheChecksTheDutyComputes) {
+    const std::string kv = "Flow factor Kv__________________________________()= ";
+    const std::string flp = "Valve reduct. critical flow factor Flp/(Cfr)______= ";
+    const std::string fp = "Valve reduction factor (R)______________________()= ";
+    const std::string density = "Density____________________________________(kg/m3)= ";
+    for (const double fl : {1.0, 0.9}) {
+        Start();
+        Steps("English " + kAirValve + " maxflowantal=3 Ventilkallmm=25 fl=" + std::to_string(fl));
+        Click("Runbutton");
+        const std::vector<std::string> report = NewestReport();
+        ASSERT_FALSE(FailureLine(report.back(), 'E')) << fl << ": " << report.back();
+        EXPECT_EQ(PrintedAfter(report, flp).value, fl);
+        EXPECT_EQ(PrintedAfter(report, fp).value, 1.0);
+        const double p1 = 7, dp = 4, w = 3, rho = ReportNumber(report, density);
+        const double y = 1.63 / fl * std::sqrt(dp / p1);
+        const double c =
+            54.5 * w / fl / p1 / std::sqrt(rho / 1.293) * std::sqrt(p1 / 1.01325) / (y - 0.148 * y * y * y);
+        const PrintedValue printed = PrintedAfter(report, kv);
+        EXPECT_NEAR(printed.value, c / 1.16, printed.half + 1e-5 * printed.value) << fl;
+    }
+    const struct {
+        std::string steps;
+        std::vector<SlowLineFitting> fittings;
+        std::string printed;
+    } inside[] = {
+        {kWaterLine, LineValve("50"), "Outletpress. (BarA)="},
+        {"RestrictionOrifice1 VAT Flde1 dkallmm=199.9", {}, "Flow_____________________________________(ton/h)= "},
+        {"Termodynamik MNG abstryckantal=22064", {}, density},
+    };
+    for (const auto& d : inside) {
+        Start();
+        Steps("English " + d.steps);
+        ASSERT_TRUE(PlaceFittings(d.fittings)) << d.steps;
+        Click("Runbutton");
+        const std::vector<std::string> report = NewestReport();
+        EXPECT_FALSE(FailureLine(report.back(), 'E')) << d.steps << ": " << report.back();
+        EXPECT_TRUE(Holds(report, d.printed)) << d.steps;
+    }
+}
+
+// The compensation table's "Run" makes no table of a liquid other than water (liquid propane,
+// nitrogen taken as its liquid, the user's liquid): its error line says why in red, in the user's
+// language, where the builds before turned the "Run" label red alone; the next Run's page puts
+// the request back. Water and a gas get their table.
+TEST_F(RefusalReasons, TheCompensationTablePageSaysWhyALiquidHasNoTable) {
+    const std::string error = "Maximal real calculation error= ";
+    for (const char* liquid : {"Propanvtska1 abstryckantal=1000",
+                               "N2 temp=-200 tempmin=-200 abstryckantal=1000 abstryckmaxantal=1000", "LIQ"}) {
+        for (const char language : kLanguages) {
+            Start();
+            Steps(std::string(LanguageItem(language)) + " Strypel " + liquid + " Runbutton");
+            ASSERT_FALSE(FailureLine(NewestReport().back(), language)) << liquid;
+            Click("Label2");
+            const TLabel& line = Form1().PTmaxerror;
+            EXPECT_EQ(line.Caption(), TextOf(refusal_text::NoCompensationTableOfLiquid, language))
+                << liquid << language;
+            EXPECT_EQ(line.Color(), clRed) << liquid << language;
+            EXPECT_TRUE(line.Visible()) << liquid << language;
+            EXPECT_EQ(Form1().Label2.Color(), clRed) << liquid << language;
+            Click("Runbutton");
+            EXPECT_NE(line.Color(), clRed) << liquid << language;
+            EXPECT_NE(line.Caption(), TextOf(refusal_text::NoCompensationTableOfLiquid, language)) << liquid;
+        }
+    }
+    for (const char* medium : {"VAT", "LUF"}) {
+        Start();
+        Steps(std::string("English Strypel ") + medium + " Runbutton Label2");
+        EXPECT_TRUE(Form1().PTmaxerror.Caption().starts_with(error)) << medium << ": " << Form1().PTmaxerror.Caption();
+        EXPECT_NE(Form1().PTmaxerror.Color(), clRed) << medium;
+        EXPECT_EQ(Form1().Label2.Color(), clYellow) << medium;
     }
 }
 

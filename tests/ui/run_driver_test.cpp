@@ -60,6 +60,8 @@ void ZeroDensityLiquid() {
     WaterOrifice();
     MediumCode = "VÄT";
     GivenDensity = 0.0;
+    // Its viscosity in a unit its box reads: the density alone is none.
+    ViscosityUnit = "cP";
 }
 
 std::vector<std::string> LinesOf(const TRichEdit& edit) {
@@ -104,6 +106,9 @@ protected:
         f.SetClientWidth(1400);
         f.RichEdit1.SetFontSize(kFontSize);
         f.litenstor.SetCaption("Small");
+        // The unit labels as start-up captions them: a run reads no value under one that names no unit.
+        f.tempsort.SetCaption("C");
+        f.dstorkallsort.SetCaption("mm");
         f.ViktVolprocGrid.SetVisible(false);
         f.relabsspecfukt.SetText("");
         for (TRichEdit* e : {&f.RichEdit1, &f.RichEdit2, &f.RichEdit4, &f.RichEdit5}) {

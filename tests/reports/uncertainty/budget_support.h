@@ -49,6 +49,9 @@ inline void RunWaterOrifice(const char* size = "Small") {
     f.difftryckmaxantal.SetText("25");
     f.difftryckmaxsort.SetText("kPa");
     f.litenstor.SetCaption(size);
+    // The unit labels as start-up captions them: a run reads no value under one that names no unit.
+    f.tempsort.SetCaption("C");
+    f.dstorkallsort.SetCaption("mm");
     f.ViktVolprocGrid.SetVisible(false);
     f.relabsspecfukt.SetText("");
     for (TRichEdit* e : {&f.RichEdit1, &f.RichEdit4, &f.RichEdit5}) e->Clear();
