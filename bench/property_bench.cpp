@@ -1,5 +1,5 @@
-// Hot paths of the medium properties: one table read, one repeated detailed natural-gas density
-// and one whole property-switch call of a humid gas.
+// Hot paths of the medium properties: one table read, one repeated detailed natural-gas density,
+// one whole property-switch call of a humid gas and one of a liquefied gas in its gas phase.
 #include <benchmark/benchmark.h>
 
 #include "media/medium_property_switch.h"
@@ -43,5 +43,21 @@ void BM_PropertySwitchHumidAir(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PropertySwitchHumidAir);
+
+// Carbon dioxide with no phase picked at (state.range(0) kPa, state.range(1) degC): a gas far
+// from its liquid, whose phase decision should cost it little; the liquid near its critical point
+// and the dense fluid above it, read along their isochores.
+void BM_PropertySwitchCarbonDioxide(benchmark::State& state) {
+    tubalyx::PhaseLetter = 'N';
+    const std::string keyword = "CO2";
+    for (auto _ : state) {
+        double P = 1000.0 * static_cast<double>(state.range(0)), t = static_cast<double>(state.range(1)), satT = t;
+        double rho, dry, vap, mu, kappa, cp, cv, h = 0;
+        tubalyx::MediumPropertySwitch(keyword, tubalyx::GasCompositionArray{}, P, 0, 0, 0, 0, 0, t, satT, 1.0, 0.0, rho,
+                                      dry, vap, mu, kappa, cp, cv, h);
+        benchmark::DoNotOptimize(rho);
+    }
+}
+BENCHMARK(BM_PropertySwitchCarbonDioxide)->Args({3000, 20})->Args({7600, 30})->Args({9000, 35});
 
 }  // namespace

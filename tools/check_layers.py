@@ -166,7 +166,7 @@ def fence_offences(root):
 
 
 # The folders whose units may form no include circle.
-CIRCLE_FREE = ["pressure_loss"]
+CIRCLE_FREE = ["pressure_loss", "property_tables"]
 
 
 def unit_of(path):

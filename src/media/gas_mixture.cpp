@@ -34,6 +34,10 @@ constexpr int kMolColumn = 5;
 constexpr int kOperatingVolumeColumn = 4;
 // A rewritten cell must move by more than this, so that a typed value is not reformatted.
 constexpr double kRewriteTolerance = 1e-5;
+// No one types into the humid grid: each of its cells is what the last conversion computed from
+// the dry grid copied into it. A text kept within the tolerance would be the dry gas's share
+// (0,000219 mass % of hydrogen where the humid gas holds 0,000218 %).
+constexpr ComputedCells kHumidCells = ComputedCells::AsComputed;
 
 using Column = std::array<double, kMixtureRows>;
 
@@ -137,12 +141,12 @@ void WriteVolumeColumn(TStringGrid& dry, TStringGrid& humid, int col, const Part
     for (int row = kMixtureFirstRow; row <= kMixtureLastRow; ++row) {
         if (!in.rows[row].component || !(in.rows[row].humidMol > 0.0)) {
             if (MixtureEditColumn != col) WriteCopied(dry, col, row, dry.Cell(kMolColumn, row), cells);
-            WriteCopied(humid, col, row, humid.Cell(kMolColumn, row), cells);
+            WriteCopied(humid, col, row, humid.Cell(kMolColumn, row), kHumidCells);
             continue;
         }
         if (in.pressure > 0.0) {
             if (MixtureEditColumn != col) WriteConverted(dry, col, row, solved.dryVolume[row], cells);
-            WriteConverted(humid, col, row, solved.humidVolume[row], cells);
+            WriteConverted(humid, col, row, solved.humidVolume[row], kHumidCells);
         }
     }
 }
@@ -278,9 +282,9 @@ void SetMixtureComponent(ComputedCells cells) {
                 WriteCopied(dry, kWeightColumn, row, dry.Cell(kMolColumn, row), cells);
         }
         if (convert)
-            WriteConverted(humid, kWeightColumn, row, humidMol[row] * M / humidMass * humidTotal, cells);
+            WriteConverted(humid, kWeightColumn, row, humidMol[row] * M / humidMass * humidTotal, kHumidCells);
         else
-            WriteCopied(humid, kWeightColumn, row, humid.Cell(kMolColumn, row), cells);
+            WriteCopied(humid, kWeightColumn, row, humid.Cell(kMolColumn, row), kHumidCells);
     }
     SumMixtureColumns();
 }

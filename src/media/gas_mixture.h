@@ -23,10 +23,11 @@ double MixtureCellNumber(const TStringGrid& grid, int col, int row);
 // each row's share times its molar mass.
 double HumidGridMeanMolarMass();
 
-// How a conversion writes the cells it computes. As the grid's handlers convert, a cell within
-// 1e-5 of its new value keeps its text, so that a value typed there is not reformatted. A run
-// writes every cell as it computed it: a text kept that way stems from the state of an earlier
-// moment (another run's temperature, a typed cell), and the state reads its shares from the cells.
+// How a conversion writes the cells it computes into the dry grid. As the grid's handlers
+// convert, a cell within 1e-5 of its new value keeps its text, so that a value typed there is not
+// reformatted. A run writes every cell as it computed it: a text kept that way stems from the
+// state of an earlier moment (another run's temperature, a typed cell), and the state reads its
+// shares from the cells. The humid grid, which takes no typing, is always written as computed.
 enum class ComputedCells { KeptWithinTolerance, AsComputed };
 
 // Weight % to mol %, dry grid.

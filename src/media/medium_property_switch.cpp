@@ -25,9 +25,11 @@
 #include "property_tables/ammonia.h"
 #include "property_tables/argon.h"
 #include "property_tables/carbon_dioxide.h"
+#include "property_tables/carbon_dioxide_critical.h"
 #include "property_tables/carbon_monoxide.h"
 #include "property_tables/hydrogen.h"
 #include "property_tables/liquid_region.h"
+#include "property_tables/liquid_regions.h"
 #include "property_tables/methane.h"
 #include "property_tables/nitrogen.h"
 #include "property_tables/oxygen.h"
@@ -117,11 +119,24 @@ DryGas OzoneGas(double P, double t) {
     return {OzoneDensityPT(P, t), CarbonDioxideViscosityPT(P, t), CarbonDioxideCpPT(P, t), CarbonDioxideCvPT(P, t)};
 }
 
+// A saturation line that goes on beyond its table's last row up to the critical point, and the
+// fluid around that point, which the tables' cells are too coarse to read.
+struct CriticalRegion {
+    double (*tableEndK)();  // the saturation table's clamp
+    bool (*liquidAt)(double P, double T);
+    double (*vapourPressurePa)(double T);
+    std::optional<LiquidRead> (*density)(double P, double T);
+};
+
+const CriticalRegion kCarbonDioxideCritical{CarbonDioxideSaturationTableEndK, CarbonDioxideLiquidBeyondTable,
+                                            CarbonDioxideVapourPressureBeyondTablePa, CarbonDioxideNearCriticalDensity};
+
 // A liquefied gas: its saturation-state function, its gas tables (and the density of them
 // alone, for the humidity searches, and the cp alone, for a dry part beyond its enthalpy table),
-// its mixing weight, and the liquid regions of its density and viscosity tables (none where the
+// its mixing weight, the liquid regions of its density and viscosity tables (none where the
 // table holds no liquid: nitrogen's and ozone's density tables mark their liquid cells without
-// data, and only carbon dioxide's viscosity table holds its liquid).
+// data, and only carbon dioxide's viscosity table holds its liquid), and its critical region
+// where it has one (carbon dioxide, whose saturation table ends 4 K short of the critical point).
 struct LiquefiedGas {
     std::string_view keyword;
     SaturationState saturation;
@@ -132,34 +147,40 @@ struct LiquefiedGas {
     double saturationDensityFactor;
     const LiquidRegion* liquidDensity;
     const LiquidRegion* liquidViscosity;
+    const CriticalRegion* critical;
 };
 
 // clang-format off
 const LiquefiedGas kLiquefiedGases[] = {
-    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, OxygenCpPT, 70.4, 1.0, &kOxygenLiquidDensity, nullptr},
-    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, ArgonCpPT, 77.6, 1.0, &kArgonLiquidDensity, nullptr},
-    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, HydrogenCpPT, 8.19, 1.0, &kHydrogenLiquidDensity, nullptr},
-    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, HeliumCp, 77.6, kHeliumOverArgon, &kArgonLiquidDensity, nullptr},
-    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, NitrogenCpPT, 59.481, 1.0, nullptr, nullptr},
+    {kMediumOxygen, OxygenSaturationStateT, OxygenGas, OxygenDensityPT, OxygenCpPT, 70.4, 1.0, &kOxygenLiquidDensity, nullptr, nullptr},
+    {kMediumArgon, ArgonSaturationStateT, ArgonGas, ArgonDensityPT, ArgonCpPT, 77.6, 1.0, &kArgonLiquidDensity, nullptr, nullptr},
+    {kMediumHydrogen, HydrogenSaturationStateT, HydrogenGas, HydrogenDensityPT, HydrogenCpPT, 8.19, 1.0, &kHydrogenLiquidDensity, nullptr, nullptr},
+    {kMediumHelium, ArgonSaturationStateT, HeliumGas, HeliumDensity, HeliumCp, 77.6, kHeliumOverArgon, &kArgonLiquidDensity, nullptr, nullptr},
+    {kMediumNitrogen, NitrogenSaturationStateT, NitrogenGas, NitrogenDensityPT, NitrogenCpPT, 59.481, 1.0, nullptr, nullptr, nullptr},
     {kMediumCarbonDioxide, CarbonDioxideSaturationStateT, CarbonDioxideGas, CarbonDioxideDensityPT, CarbonDioxideCpPT, 115.7, 1.0,
-     &kCarbonDioxideLiquidDensity, &kCarbonDioxideLiquidViscosity},
-    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, CarbonDioxideCpPT, 111.937, 1.0, nullptr, nullptr},
+     &kCarbonDioxideLiquidDensity, &kCarbonDioxideLiquidViscosity, &kCarbonDioxideCritical},
+    {kMediumOzone, OzoneSaturationStateT, OzoneGas, OzoneDensityPT, CarbonDioxideCpPT, 111.937, 1.0, nullptr, nullptr, nullptr},
 };
 // clang-format on
 
 double CriticalPressure(const LiquefiedGas& m) { return SaturationCriticalPressurePa(std::string(m.keyword)); }
 
+// The fluid around the critical point where the medium has a critical region; nothing elsewhere.
+std::optional<LiquidRead> NearCritical(const LiquefiedGas& m, double P, double T) {
+    return m.critical ? m.critical->density(P, T) : std::nullopt;
+}
+
 // The liquid at its pressure P above the saturation pressure, at t unclamped in the saturation
-// table: its density and viscosity from the liquid cells of the medium's tables, over the
-// saturated liquid's where they hold none. The density note names the pressure read where P
-// lies above the table's liquid.
+// table or on its line beyond it: its density and viscosity from the liquid cells of the medium's
+// tables, over the saturated liquid's where they hold none. The density note names the pressure
+// read where P lies above the table's liquid.
 void CompressLiquid(const LiquefiedGas& m, double P, double t, Outputs& o) {
     const double T = t + kKelvinOffset;
-    if (m.liquidDensity) {
-        if (const std::optional<LiquidRead> r = ReadCompressedLiquid(*m.liquidDensity, CriticalPressure(m), P, T)) {
-            o.density = r->value * m.saturationDensityFactor;
-            WriteDensityRangeNote(0.001 * r->usedPressurePa, P, T, t);
-        }
+    std::optional<LiquidRead> rho = NearCritical(m, P, T);
+    if (!rho && m.liquidDensity) rho = ReadCompressedLiquid(*m.liquidDensity, CriticalPressure(m), P, T);
+    if (rho) {
+        o.density = rho->value * m.saturationDensityFactor;
+        WriteDensityRangeNote(0.001 * rho->usedPressurePa, P, T, t);
     }
     if (m.liquidViscosity) {
         if (const std::optional<LiquidRead> r = ReadCompressedLiquid(*m.liquidViscosity, CriticalPressure(m), P, T)) {
@@ -169,12 +190,13 @@ void CompressLiquid(const LiquefiedGas& m, double P, double t, Outputs& o) {
     }
 }
 
-// The gas tables' density, but where the state lies beyond the saturation table's last row in
-// the density table's liquid cells (carbon dioxide at 27 degC and 20 MPa), the dense liquid's:
-// the liquid of the saturation table goes on into it without a step.
+// The gas tables' density, but around the critical point the fluid's (carbon dioxide), and where
+// the state lies beyond the saturation table's last row in the density table's liquid cells
+// (oxygen above its critical temperature at 20 MPa), the dense liquid's: the liquid of the
+// saturation table goes on into it without a step.
 double DenseOrGasDensity(const LiquefiedGas& m, double P, double t, double gasDensity) {
-    if (!m.liquidDensity) return gasDensity;
-    const std::optional<LiquidRead> r = ReadDenseLiquid(*m.liquidDensity, CriticalPressure(m), P, t + kKelvinOffset);
+    std::optional<LiquidRead> r = NearCritical(m, P, t + kKelvinOffset);
+    if (!r && m.liquidDensity) r = ReadDenseLiquid(*m.liquidDensity, CriticalPressure(m), P, t + kKelvinOffset);
     if (!r) return gasDensity;
     WriteDensityRangeNote(0.001 * r->usedPressurePa, P, t + kKelvinOffset, t);
     return r->value * m.saturationDensityFactor;
@@ -208,8 +230,12 @@ SaturatedLiquid SaturatedLiquidAt(const LiquefiedGas& m, double t, Outputs& o) {
     return s;
 }
 
-// Liquid where the table holds t unclamped and boils below P.
-bool IsLiquidAt(const SaturatedLiquid& s, double P, double t) { return s.pSat < P && std::fabs(t - s.tSat) < 0.001; }
+// Liquid where the table holds t unclamped and boils below P; beyond the table's end, where the
+// medium's saturation line goes on, below the critical temperature and above that line.
+bool IsLiquidAt(const LiquefiedGas& m, const SaturatedLiquid& s, double P, double t) {
+    if (m.critical && t + kKelvinOffset >= m.critical->tableEndK()) return m.critical->liquidAt(P, t + kKelvinOffset);
+    return s.pSat < P && std::fabs(t - s.tSat) < 0.001;
+}
 
 // Scratch outputs for a look at the saturation table alone.
 struct ScratchOutputs {
@@ -230,7 +256,7 @@ void LiquefiedGasBranch(const LiquefiedGas& m, double& P, double& t, double satT
         const bool line = CalcFunction == kFunctionPressureLoss && !TakenAsLiquid(std::string(m.keyword));
         if (!line || !VapourDensityOnly()) {
             const SaturatedLiquid liquid = SaturatedLiquidAt(m, t, o);
-            if (!line && IsLiquidAt(liquid, P, t)) {
+            if (!line && IsLiquidAt(m, liquid, P, t)) {
                 CompressLiquid(m, P, t, o);
                 return;
             }
@@ -380,12 +406,16 @@ bool LiquefiedGasLiquidAt(const std::string& keyword, double P, double t) {
     const LiquefiedGas* m = FindLiquefiedGas(keyword);
     if (!m) return false;
     ScratchOutputs scratch;
-    return IsLiquidAt(SaturatedLiquidAt(*m, t, scratch.o), P, t);
+    return IsLiquidAt(*m, SaturatedLiquidAt(*m, t, scratch.o), P, t);
 }
 
 double LiquefiedGasSaturationPressurePa(const std::string& keyword, double t) {
     const LiquefiedGas* m = FindLiquefiedGas(keyword);
     if (!m) return 0.0;
+    // The liquid taken from its typed state boils on the saturation line up to the critical point;
+    // a pick is computed on its table, clamped into it, and boils there.
+    if (m->critical && PhaseLetter == kPhaseNone && t + kKelvinOffset >= m->critical->tableEndK())
+        return m->critical->vapourPressurePa(t + kKelvinOffset);
     ScratchOutputs scratch;
     return SaturatedLiquidAt(*m, t, scratch.o).pSat;
 }

@@ -29,11 +29,13 @@ void MediumPropertySwitch(const std::string& keyword, GasCompositionArray compos
 
 // Whether the liquefied gas `keyword` with no phase picked is its liquid at (P Pa, t degC), as
 // the switch takes it there: its saturation table holds t unclamped, with a saturation pressure
-// below P. False for any other medium.
+// below P, or, for carbon dioxide beyond its table's end, t lies below the critical temperature
+// and P above the saturation line that goes on to it. False for any other medium.
 bool LiquefiedGasLiquidAt(const std::string& keyword, double P, double t);
 
 // The saturation pressure (Pa) of the liquefied gas `keyword` at t (degC), t clamped into its
-// saturation table; 0 for any other medium.
+// saturation table; with no phase picked, carbon dioxide's beyond its table's end on the line up
+// to the critical point (its pressure above it). 0 for any other medium.
 double LiquefiedGasSaturationPressurePa(const std::string& keyword, double t);
 
 // The switch's steam branch without its kappa, cp and cv: the density (kg/m3) and viscosity

@@ -1,6 +1,7 @@
 #include "media/saturation_limits.h"
 
 #include "numerics/physical_constants.h"
+#include "property_tables/carbon_dioxide_critical.h"
 #include "state/keywords.h"
 
 namespace tubalyx {
@@ -24,7 +25,8 @@ constexpr SaturationLine kHydrogen{13.957, 7358.0, 33.145, 1.2964e6};
 // Span, Lemmon, Jacobsen, Wagner and Yokozeki, J. Phys. Chem. Ref. Data 29 (2000) 1361.
 constexpr SaturationLine kNitrogen{63.151, 12519.8, 126.192, 3.3958e6};
 // Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509.
-constexpr SaturationLine kCarbonDioxide{216.592, 517950.0, 304.1282, 7.3773e6};
+constexpr SaturationLine kCarbonDioxide{216.592, 517950.0, kCarbonDioxideCriticalTemperatureK,
+                                        kCarbonDioxideCriticalPressurePa};
 // Ozone has no such equation: its critical point is the one the property data takes (261.0 K
 // after Mathews, 5.57 MPa after the DIPPR compilation), its triple point the lower end of the
 // DIPPR correlations of its saturated liquid, 80.15 K, at the pressure of their vapour-pressure

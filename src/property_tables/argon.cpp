@@ -1,9 +1,6 @@
 #include "property_tables/argon.h"
 
 #include "property_tables/argon_data.h"
-#include "property_tables/liquid_region.h"
-#include "property_tables/saturation_data.h"
-#include "property_tables/saturation_states.h"
 #include "property_tables/table_engine.h"
 
 namespace tubalyx {
@@ -12,14 +9,6 @@ namespace {
 constexpr double kGasConstantOverMolarMass = 208.1205567237409;  // 8314 / 39.948, J/(kg K)
 
 }  // namespace
-
-extern const LiquidRegion kArgonLiquidDensity{
-    .table = &kArgonDensityTable,
-    .pressureFactor = 0.001,
-    .markedCells = true,
-    .cellValue = PropertyOfCell,
-    .saturated = SaturatedDensityOf<ArgonSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kArgonSaturation, 100000>};
 
 double ArgonDensityPT(double P, double t) {
     // Liquid corners take the first gas value toward higher temperature in their own row.

@@ -4,16 +4,10 @@
 // the table's own zero. Each function except the Cv writes its range note.
 namespace tubalyx {
 
-struct LiquidRegion;
-
 double ArgonDensityPT(double P, double t);    // kg/m3
 double ArgonViscosityPT(double P, double t);  // Pa s
 double ArgonEnthalpyPT(double P, double t);   // kJ/kg
 double ArgonCpPT(double P, double t);         // J/(kg K)
 double ArgonCvPT(double P, double t);         // J/(kg K), Cp - R/M
-
-// The liquid's density above its saturation pressure, from the liquid cells of the density
-// table (property_tables/liquid_region.h).
-extern const LiquidRegion kArgonLiquidDensity;
 
 }  // namespace tubalyx

@@ -3,9 +3,6 @@
 #include "numerics/physical_constants.h"
 #include "property_tables/carbon_dioxide_data.h"
 #include "property_tables/first_set_helpers.h"
-#include "property_tables/liquid_region.h"
-#include "property_tables/saturation_data.h"
-#include "property_tables/saturation_states.h"
 #include "property_tables/table_engine.h"
 
 namespace tubalyx {
@@ -26,32 +23,25 @@ double Plain(const TableData& d, double scale, NoteKind note, double P, double t
     return r.value;
 }
 
-double LiquidDensityOfCell(double P, double T, double Z) { return DensityFromZ(P, T - kKelvinOffset, kMolarMass, Z); }
-
-}  // namespace
-
-// The density table stores its liquid cells as -Z; the viscosity table holds the liquid's own
-// values, unmarked, above the saturation pressure of its columns.
-extern const LiquidRegion kCarbonDioxideLiquidDensity{
-    .table = &kCarbonDioxideDensityTable,
-    .pressureFactor = 0.001,
-    .markedCells = true,
-    .cellValue = LiquidDensityOfCell,
-    .saturated = SaturatedDensityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
-extern const LiquidRegion kCarbonDioxideLiquidViscosity{
-    .table = &kCarbonDioxideViscosityTable,
-    .pressureFactor = 0.001,
-    .markedCells = false,
-    .cellValue = PropertyOfCell,
-    .saturated = SaturatedViscosityOf<CarbonDioxideSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kCarbonDioxideSaturation, 1000>};
-
-double CarbonDioxideDensityPT(double P, double t) {
+TableOptions DensityOptions() {
     TableOptions o;
     o.repair = Repair::R4;  // copy, no step back: a liquid corner reads the gas Z to its right
     o.form = Form::M;
     o.note = NoteKind::Density;
+    return o;
+}
+
+TableOptions ViscosityOptions() {
+    TableOptions o;
+    o.form = Form::S;
+    o.note = NoteKind::Viscosity;
+    return o;
+}
+
+}  // namespace
+
+double CarbonDioxideDensityPT(double P, double t) {
+    const TableOptions o = DensityOptions();
     const TableData& d = kCarbonDioxideDensityTable;
     const TableResult r = InterpolateTable(d, o, P, t);
     double usedKPa = r.notePressureKPa;
@@ -65,8 +55,18 @@ double CarbonDioxideDensityPT(double P, double t) {
     return rho;
 }
 
+double CarbonDioxideTableDensity(double P, double t) {
+    return DensityFromZ(P, t, kMolarMass, InterpolateTable(kCarbonDioxideDensityTable, DensityOptions(), P, t).value);
+}
+
 double CarbonDioxideViscosityPT(double P, double t) {
     return Plain(kCarbonDioxideViscosityTable, 1.0, NoteKind::Viscosity, P, t);
+}
+
+double CarbonDioxideTableViscosity(double P, double t) {
+    const TableOptions o = ViscosityOptions();
+    return InterpolateTable(kCarbonDioxideViscosityTable, o, P, ShiftToCellFloor(kCarbonDioxideViscosityTable, o, P, t))
+        .value;
 }
 
 double CarbonDioxideEnthalpyPT(double P, double t) {

@@ -3,9 +3,6 @@
 #include "numerics/physical_constants.h"
 #include "property_tables/first_set_helpers.h"
 #include "property_tables/hydrogen_data.h"
-#include "property_tables/liquid_region.h"
-#include "property_tables/saturation_data.h"
-#include "property_tables/saturation_states.h"
 #include "property_tables/table_engine.h"
 
 namespace tubalyx {
@@ -24,15 +21,6 @@ double Plain(const TableData& d, double scale, NoteKind note, double P, double t
 }
 
 }  // namespace
-
-// The liquid lies in the cryogenic density table, its pressures in bar.
-extern const LiquidRegion kHydrogenLiquidDensity{
-    .table = &kHydrogenCryogenicDensityTable,
-    .pressureFactor = 1e-5,
-    .markedCells = true,
-    .cellValue = PropertyOfCell,
-    .saturated = SaturatedDensityOf<HydrogenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kHydrogenSaturation, 1000>};
 
 double HydrogenDensityPT(double P, double t) {
     if (t + kKelvinOffset > 100) {

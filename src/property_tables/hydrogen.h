@@ -5,16 +5,10 @@
 
 namespace tubalyx {
 
-struct LiquidRegion;
-
 double HydrogenDensityPT(double P, double t);    // kg/m3
 double HydrogenViscosityPT(double P, double t);  // Pa s
 double HydrogenEnthalpyPT(double P, double t);   // kJ/kg
 double HydrogenCpPT(double P, double t);         // J/(kg K)
 double HydrogenCvPT(double P, double t);         // J/(kg K): cp - 8314 / 2.016
-
-// The liquid's density above its saturation pressure, from the liquid cells of the cryogenic
-// table (property_tables/liquid_region.h).
-extern const LiquidRegion kHydrogenLiquidDensity;
 
 }  // namespace tubalyx

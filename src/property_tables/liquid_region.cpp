@@ -64,6 +64,10 @@ double Between(double x, double x0, double x1, double y0, double y1) {
 // `anchor` holds it, and the value at P between them (held at the last above it).
 std::optional<LiquidRead> Read(const LiquidRegion& region, double pc, double P, double T,
                                const SaturationLinePoint* anchor) {
+    // A dense liquid lies beyond the saturation table's last row, which clamps T down (asked
+    // exactly below): a gas's state short of it reads no cell. Every table's clamping margin is
+    // 0.001 K at most.
+    if (!anchor && T < region.saturationEndK() - kUnclampedK) return std::nullopt;
     const TableData& d = *region.table;
     int j = 0;
     while (j + 2 < d.mT && T >= d.temperatures[j + 1]) ++j;
@@ -106,8 +110,7 @@ std::optional<LiquidRead> Read(const LiquidRegion& region, double pc, double P, 
 
     if (n < (anchor ? 2 : 1)) return std::nullopt;
     if (!anchor && !(P >= points[0].pressurePa && P <= points[n - 1].pressurePa)) return std::nullopt;
-    // A dense liquid lies beyond the saturation table's last row, which clamps T down. (Asked
-    // last: a gas's state, far from any liquid cell, reads no saturation table.)
+    // Beyond the saturation table's last row, as its clamp has it.
     if (!anchor && !(region.saturated(T).temperatureK <= T - kUnclampedK)) return std::nullopt;
     if (P >= points[n - 1].pressurePa) return LiquidRead{points[n - 1].value, points[n - 1].pressurePa};
     int k = 0;

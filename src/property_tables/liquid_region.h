@@ -43,6 +43,7 @@ struct LiquidRegion {
     double (*cellValue)(double pressurePa, double temperatureK, double magnitude);  // the property of a cell
     SaturationLinePoint (*saturated)(double temperatureK);
     double (*saturationTemperatureK)(double pressurePa);  // NaN off the saturation table
+    double (*saturationEndK)();                           // the saturation table's last row (K)
 };
 
 struct LiquidRead {
@@ -93,6 +94,11 @@ SaturationLinePoint SaturatedViscosityOf(double temperatureK) {
 // between its rows as the table is read; NaN outside the column. `toPa` converts the column.
 double SaturationTemperatureOfRows(const TwoSidedSaturationRow* rows, int n, double toPa, double P);
 double SaturationTemperatureOfRows(const LiquidSaturationRow* rows, int n, double toPa, double P);
+
+template <const auto& Rows>
+double SaturationEndOf() {
+    return Rows[std::size(Rows) - 1].temperature;
+}
 
 // `PaPerUnit`: the pascals of one unit of the column (a whole number: clang takes no floating
 // template argument).

@@ -1,9 +1,6 @@
 #include "property_tables/oxygen.h"
 
-#include "property_tables/liquid_region.h"
 #include "property_tables/oxygen_data.h"
-#include "property_tables/saturation_data.h"
-#include "property_tables/saturation_states.h"
 #include "property_tables/table_engine.h"
 
 namespace tubalyx {
@@ -12,14 +9,6 @@ namespace {
 constexpr double kGasConstantOverMolarMass = 259.8222433341250;  // 8314 / 31.9988, J/(kg K)
 
 }  // namespace
-
-extern const LiquidRegion kOxygenLiquidDensity{
-    .table = &kOxygenDensityTable,
-    .pressureFactor = 0.001,
-    .markedCells = true,
-    .cellValue = PropertyOfCell,
-    .saturated = SaturatedDensityOf<OxygenSaturationStateT>,
-    .saturationTemperatureK = SaturationTemperatureOf<kOxygenSaturation, 100000>};
 
 double OxygenDensityPT(double P, double t) {
     // Liquid corners take the first gas value toward higher temperature in their own row.

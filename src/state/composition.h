@@ -12,6 +12,10 @@ constexpr int kMixtureRows = 13;
 constexpr int kMixtureFirstRow = 2;
 constexpr int kMixtureLastRow = 11;
 constexpr int kMixtureSumRow = 12;
+// The columns of the volume shares at the normal state (0 C, 101.325 kPa) and at the operating
+// state.
+constexpr int kMixtureNormalVolumeColumn = 3;
+constexpr int kMixtureOperatingVolumeColumn = 4;
 
 extern std::array<std::string, kMixtureRows> MixtureComponentKeyword;  // "GAS": user-defined component
 extern std::array<std::string, kMixtureRows> MixtureComponentName;     // user-defined: its viscosity unit

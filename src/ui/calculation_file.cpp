@@ -21,6 +21,7 @@
 #include "state/resistance_grid_state.h"
 #include "state/selections.h"
 #include "texts/caption_data.h"
+#include "texts/caption_sets.h"
 #include "texts/message_texts.h"
 #include "texts/window_access.h"
 #include "ui/file_save.h"
@@ -379,6 +380,9 @@ void Apply(const CalculationData& data) {
         // An edit saved with a text that is no number: shown as it was typed, for the next
         // run to answer with the input-error line.
     }
+    // The file's language reaches the whole window, as the language items make it: the navigation
+    // items of the menus too, which the page leaves to them.
+    SetPageMenuCaptions();
     HideInputControls();
     RebuildPage();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,9 +41,13 @@ int BottomOf(const TControl& c) { return c.Top() + c.Height(); }
 // The box keeps the screen's proportions.
 void SizeBox(TPaintBox& box, int width) {
     box.SetClientWidth(width);
-    const int screenWidth = Screen().Width();
-    box.SetClientHeight(screenWidth > 0 ? width * Screen().Height() / screenWidth : 0);
+    const std::int64_t screenWidth = Screen().Width();
+    box.SetClientHeight(screenWidth > 0 ? static_cast<int>(width * std::int64_t{Screen().Height()} / screenWidth) : 0);
 }
+
+// The pixel `share` ten-thousandths of `length` along, rounded down; i * i for the point i of a
+// hundred.
+int TenThousandthsOf(int share, int length) { return static_cast<int>(std::int64_t{share} * length / 10000); }
 
 // One curve of the flow graph: its pen, its full scale and the flow at each point. Either
 // may raise; a failing full scale leaves the curve out, a failing point that point.
@@ -112,7 +117,7 @@ void DrawCurve(TCanvas& canvas, int width, int height, const Curve& curve) {
             UncertaintyValid = false;
             continue;
         }
-        const int x = i * i * width / 10000;
+        const int x = TenThousandthsOf(i * i, width);
         const int y = height - static_cast<int>(std::lround(std::clamp(ratio, -kFarOff, kFarOff) * height));
         if (draws)
             canvas.LineTo(x, y);
@@ -191,12 +196,21 @@ void DrawFlowGraph() {
     box.CanvasChanged();
 }
 
+void SizeDeviceGraphBox() {
+    TForm1& f = Form1();
+    const TStringGrid& grid = f.Felsimulgrid;
+    int width = grid.Width();
+    const int room = std::max(f.HorzScrollBar().Range, f.ClientWidth()) - grid.Left();
+    if (room > 0) width = std::min(width, room);
+    SizeBox(f.PaintBox1, width);
+}
+
 void PlotDeviceCurves() {
     TForm1& f = Form1();
     TPaintBox& box = f.PaintBox1;
     box.SetTop(BottomOf(f.Graftext));
     box.SetLeft(f.Felsimulgrid.Left());
-    SizeBox(box, f.Felsimulgrid.Width());
+    SizeDeviceGraphBox();
     ClearGraphSurface(box.ClientHeight());
     box.BringToFront();
     box.SetVisible(true);
@@ -231,7 +245,7 @@ void DrawFlowProfile() {
     TCanvas& canvas = box.Canvas();
     canvas.Pen.Color = clBlue;
     canvas.Pen.Width = kProfilePenWidth;
-    auto laminar = [width](int i) { return width - i * i * width / 10000; };
+    auto laminar = [width](int i) { return width - TenThousandthsOf(i * i, width); };
     DrawProfileHalf(canvas, width, height, false, laminar);
     DrawProfileHalf(canvas, width, height, true, laminar);
     canvas.Pen.Color = clRed;

@@ -10,6 +10,11 @@ namespace tubalyx {
 // page, and draws the flow graph.
 void PlotDeviceCurves();
 
+// Sizes the box of the flow graph: as wide as the uncertainty grid above it, but never past the
+// right edge of the page (a flow point of a thousand characters makes the grid some hundred
+// thousand pixels wide), and in the screen's proportions.
+void SizeDeviceGraphBox();
+
 // The flow graph into the box at its present place and size. Empty (white) until a
 // primary-device calculation has set the correction factors. A point that fails to compute
 // is left out and clears UncertaintyValid; the rest of its curve is drawn.

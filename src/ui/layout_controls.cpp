@@ -159,11 +159,8 @@ void LayoutCompensationBlock(TForm1& f) {
 }
 
 void ClearFlowGraphBox(TForm1& f) {
-    TPaintBox& box = f.PaintBox1;
-    box.SetClientWidth(f.Felsimulgrid.Width());
-    const int screenWidth = Screen().Width();
-    box.SetClientHeight(screenWidth > 0 ? box.ClientWidth() * Screen().Height() / screenWidth : 0);
-    ClearGraphSurface(box.ClientHeight());
+    SizeDeviceGraphBox();
+    ClearGraphSurface(f.PaintBox1.ClientHeight());
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ constexpr double kLargestPrintedSize = 1000.0;  // points
 constexpr int kSmallestPrintedSize = 6;  // points
 // Courier New's characters (and those of its metric twins) advance 0.6 of the font height.
 constexpr double kCharacterAdvance = 0.6;
+// Where a line too wide for the page may break: between words and numbers.
+constexpr const char* kBlanks = " \t";
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // A4 in printer dots at 600 dots per inch.
 constexpr int kA4Width = 4961, kA4Height = 7016;
 
@@ -90,15 +93,28 @@ void ReportPrintJob::UseAttributes(const TTextAttributes& a) {
 }
 
 std::vector<std::string> ReportPrintJob::Pieces(const std::string& text) const {
-    const int length = Utf8Length(text);
-    if (Fits(length, kSmallestPrintedSize)) return {text};
+    if (Fits(Utf8Length(text), kSmallestPrintedSize)) return {text};
     const int perPiece = std::max(1, printableWidth_ / CharacterWidth(kSmallestPrintedSize));
     std::vector<std::string> pieces;
     std::string rest = text;
-    for (int left = length; left > 0; left -= perPiece) {
-        pieces.push_back(Utf8Left(rest, perPiece));
-        rest.erase(0, pieces.back().size());
+    while (!rest.empty()) {
+        std::string piece = Utf8Left(rest, perPiece);
+        std::size_t next = piece.size();
+        // A piece that ends inside a word (a number, a unit) ends at its last blank instead, where it
+        // has one after a word; the blanks of the break are printed on neither line. A word longer
+        // than a whole line is the only one cut.
+        if (next < rest.size() && !IsBlank(rest[next])) {
+            const std::size_t blank = piece.find_last_of(kBlanks);
+            const std::size_t word = piece.find_first_not_of(kBlanks);
+            if (blank != std::string::npos && word < blank) next = blank;
+        }
+        piece.erase(next);
+        piece.erase(piece.find_last_not_of(kBlanks) + 1);
+        if (!piece.empty()) pieces.push_back(piece);
+        rest.erase(0, rest.find_first_not_of(kBlanks, next));
     }
+    // A line of blanks alone still takes its line.
+    if (pieces.empty()) pieces.emplace_back();
     return pieces;
 }
 

@@ -39,6 +39,7 @@
 #include "reports/result_report.h"
 #include "reports/straight_length_report.h"
 #include "reports/thermometer_tappings.h"
+#include "state/composition.h"
 #include "state/corrections.h"
 #include "state/decoded_selection.h"
 #include "state/flow_results.h"
@@ -117,11 +118,16 @@ void ReadHumidityEntry(TEdit& edit) {
 // shares, natural gas kept those of the mixture before it, and the vapour row and the
 // mixture's partial pressures are read from them. Each cell is written as computed: one kept
 // within 1e-5 would be an earlier moment's, so that the listing and the state followed what ran
-// before (0,102911 % where this run computes 0,102907 %). The humid grid takes the names the
-// report lists after the run.
+// before (0,102911 % where this run computes 0,102907 %). A volume column typed is the
+// composition's input: its mol % are those of this run's state before anything follows them,
+// never those a handler worked out at an earlier temperature (0,004572 % of hydrogen at 80 C
+// listed at 20 C as 0,000220 mass %, where 20 C gives 0,004565 and 0,000219). The humid grid
+// takes the names the report lists after the run.
 void MixtureColumnsAtRunState() {
     if (!IsMixtureMedium(MediumCode)) return;
     WriteMixtureComponentNames();
+    if (MixtureEditColumn == kMixtureNormalVolumeColumn || MixtureEditColumn == kMixtureOperatingVolumeColumn)
+        ConvertMixtureColumns(MixtureEditColumn);
     CopyToHumidityGrid(MediumCode == kMediumNaturalGas);
     CalcMixtureProperties(4, ComputedCells::AsComputed);
     CalcMixtureProperties(3, ComputedCells::AsComputed);

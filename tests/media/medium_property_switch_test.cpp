@@ -248,6 +248,29 @@ TEST_F(MediumPropertySwitchTest, OxygenLiquidBelowSaturationUnlessPressureLoss) 
     EXPECT_DOUBLE_EQ(Switch("O2", 500000, 20).density, OxygenDensityPT(500000, 20));
 }
 
+// Carbon dioxide's saturation line goes on past its table's last row (300 K) to the critical point
+// (Span and Wagner 1996: 304.1282 K, 7.3773 MPa): its vapour pressure there is the reference
+// equation's, 6736 kPa at 27.0 degC and 7298 kPa at 30.5 degC; it was held at the table's 6717 kPa
+// and the liquid above it taken for a gas. Across the critical temperature, above the critical
+// pressure, the liquid just below it and the fluid just above have one density and one viscosity.
+// A pick stays on the table, clamped into it.
+TEST_F(MediumPropertySwitchTest, CarbonDioxideAcrossItsCriticalTemperature) {
+    EXPECT_NEAR(LiquefiedGasSaturationPressurePa("CO2", 27.0), 6736e3, 0.001 * 6736e3);
+    EXPECT_NEAR(LiquefiedGasSaturationPressurePa("CO2", 30.5), 7298e3, 0.001 * 7298e3);
+    EXPECT_TRUE(LiquefiedGasLiquidAt("CO2", 7310e3, 30.5));
+    EXPECT_FALSE(LiquefiedGasLiquidAt("CO2", 7280e3, 30.5));
+    const double below = 304.1282 - 273.15 - 1e-4, above = below + 2e-4;
+    for (const double P : {7.5e6, 8e6, 10e6, 15e6, 30e6, 55e6}) {
+        EXPECT_TRUE(LiquefiedGasLiquidAt("CO2", P, below)) << P;
+        EXPECT_FALSE(LiquefiedGasLiquidAt("CO2", P, above)) << P;
+        const SwitchResult liquid = Switch("CO2", P, below), fluid = Switch("CO2", P, above);
+        EXPECT_NEAR(liquid.density, fluid.density, 1e-3 * fluid.density) << P;
+        EXPECT_NEAR(liquid.viscosity, fluid.viscosity, 1e-3 * fluid.viscosity) << P;
+    }
+    PhaseLetter = 'V';
+    EXPECT_NEAR(LiquefiedGasSaturationPressurePa("CO2", 28.0), 6717e3, 1e3);  // the table's row of 300 K
+}
+
 TEST_F(MediumPropertySwitchTest, SaturationTemperatureSearchAtThePressure) {
     PhaseLetter = 'X';
     const SwitchResult r = Switch("O2", 101325, 20);

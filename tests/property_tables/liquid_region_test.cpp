@@ -12,10 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "property_tables/argon.h"
-#include "property_tables/carbon_dioxide.h"
-#include "property_tables/hydrogen.h"
-#include "property_tables/oxygen.h"
+#include "property_tables/liquid_regions.h"
 
 namespace tubalyx {
 namespace {

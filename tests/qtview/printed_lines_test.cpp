@@ -3,7 +3,6 @@
 // TUBALYX_KEEP_PDF=file keeps a copy of the PDF to look at.
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include "numerics/decimal_separator.h"
 #include "numerics/text_utils.h"
+#include "pdf_text.h"
 #include "state/selections.h"
 #include "texts/caption_sets.h"
 #include "ui/form1.h"
@@ -23,25 +23,7 @@
 
 using namespace tubalyx;
 
-namespace {
-
-// The text with every run of blanks, tabs and line ends made one blank, ends trimmed.
-std::string OneBlankBetweenWords(const std::string& text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            blank = !out.empty();
-            continue;
-        }
-        if (blank) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
+using testsupport::OneBlankBetweenWords;
 
 // The big report of an air orifice (its input section, the fittings' straight-length table,
 // the algorithms) with its data sheet below: on A4 the input lines are wider than the page at
@@ -86,9 +68,7 @@ TEST(PrintedLines, EveryLineOfABigReportStandsWholeInThePdf) {
         QFile::copy(path, QString::fromUtf8(keep));
     }
 
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", "-r", "72", "-x", "0", "-y", "0", "-W", "536", "-H", "842", path, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    const std::string text = OneBlankBetweenWords(QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString());
+    const std::string text = OneBlankBetweenWords(testsupport::PdfTextWithinMargins(path));
+    ASSERT_FALSE(text.empty()) << "pdftotext read nothing";
     for (const std::string& line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
 }

@@ -389,13 +389,7 @@ TEST_F(Calculation, TheReportPrintedToAPdf) {
     Run();
     QTemporaryDir dir;
     const QString pdf = std::getenv("TUBALYX_KEEP_PDF") ? QString("/tmp/report.pdf") : dir.filePath("report.pdf");
-    AnswerNextDialog([&](QDialog& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>("filename");
-        ASSERT_NE(file, nullptr) << "the print dialog offers no file";
-        file->setText(pdf);
-        dialog.accept();
-    });
-    ChooseMenu({f.Meny1, f.Utskrift1});
+    PrintReportTo(pdf);
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "nothing printed";
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -81,6 +82,16 @@ void ProgramWindow::AnswerNextDialog(std::function<void(QDialog&)> answer) {
                          }
                      });
     timer->start(10);
+}
+
+void ProgramWindow::PrintReportTo(const QString& pdf) {
+    AnswerNextDialog([pdf](QDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr) << "the print dialog offers no file";
+        file->setText(pdf);
+        dialog.accept();
+    });
+    ChooseMenu({Form1().Meny1, Form1().Utskrift1});
 }
 
 void ProgramWindow::TearDown() {

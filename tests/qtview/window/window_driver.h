@@ -78,6 +78,8 @@ protected:
     void ReopenInactive();
     // Answers the next modal dialog the window opens (a file or a print dialog) once it shows.
     void AnswerNextDialog(std::function<void(QDialog&)> answer);
+    // Prints the report through "Meny" > print, the print dialog answered with the PDF file `pdf`.
+    void PrintReportTo(const QString& pdf);
 
     // Under a display, with TUBALYX_SHOTS set to a folder, the screen is saved there as NAME.png.
     void Screenshot(const char* name);
