@@ -77,24 +77,26 @@ double RiseInSegment(int column, double start, double length) {
     return h * CheckedDiv(HeightRowRise[column], rowLength);
 }
 
-// The gas's pressure behind the segment: the pipe's friction and the gas's acceleration by the
-// momentum balance along its path from the inlet state, and the acceleration owed by the segment
-// before, then the fittings' losses at the segment's end, in the square form the grid gives them,
-// P'^2 = P^2 - zeta rho1 v1^2 P1, with the inlet's rho1 v1^2 P1 (of an ideal gas at constant
-// temperature the same all along): a fitting's loss is the loss the grid writes, without an
-// acceleration of its own. Fills in the friction drop, the choke and the outlet's specific volume.
-// `inPipeZeta`: the part of `fittingZeta` that bends and the like (ordinary fittings) take in the
-// pipe where they stand, a resistance of the pipe as its friction is.
+// The gas's pressure behind the segment: the pipe's friction, with the losses of the bends and the
+// like that stand in it (`inPipeZeta`: ordinary fittings, a resistance of the pipe as its friction
+// is; a loss at constant section, whose gas accelerates as it loses its pressure, wherever in the
+// pipe it stands), and the gas's acceleration by the momentum balance along its path from the inlet
+// state, and the acceleration owed by the segment before; then the other fittings' losses at the
+// segment's end, in the square form the grid gives them, P'^2 = P^2 - zeta rho1 v1^2 P1, with the
+// inlet's rho1 v1^2 P1 (of an ideal gas at constant temperature the same all along): a valve's or a
+// throat device's zeta is that of the drop its own equations give, the gas's expansion in it
+// included. Fills in the friction drop, the choke and the outlet's specific volume.
 double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZeta, double start, double length,
                  LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
     const GasExpansion expansion =
         ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
     const GasPath path(expansion, P, rho, rho * v, state.kappa);
-    const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta);
+    const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta);
     if (pipe.choked) {
         result.choked = true;
-        result.chokePosition = start + length * CheckedDiv(pipe.chokeResistance, PipeSegmentZeta);
+        // Within the pipe's friction, or at a fitting it holds at its end.
+        result.chokePosition = start + length * std::fmin(CheckedDiv(pipe.chokeResistance, PipeSegmentZeta), 1.0);
     }
     const double g = path.MassFlux();
     const double acceleration = g * g * path.SpecificVolumeChange(P, pipe.pressure);
@@ -105,12 +107,8 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZe
     const double afterPipe = std::fmin(pipe.pressure - state.owedAcceleration, P);
     const double outlet = GasSquareFormPressure(afterPipe * afterPipe - fittingZeta * rho * v * v * P);
     // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
-    // speed of sound: no state behind them, before a widening either, holds its energy. Nor does
-    // one where the pipe and the fittings that stand in it take more resistance, by the momentum
-    // balance, than the gas passes before its speed of sound: the square form, which leaves out the
-    // gas's acceleration within them, would carry it past.
-    if (!result.choked && ((outlet > 0 && outlet <= path.SonicPressure()) ||
-                           (inPipeZeta > 0 && GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta).choked))) {
+    // speed of sound: no state behind them, before a widening either, holds its energy.
+    if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
         result.choked = true;
         result.chokePosition = start + length;
     }
@@ -195,7 +193,7 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
 
     double afterFriction = 0.0;
     if (gas) {
-        double fittingZeta = result.zetaSum - PipeSegmentZeta;
+        double fittingZeta = result.zetaSum - PipeSegmentZeta - inPipeZeta;
         const int last = result.lastFitting;
         if (last >= 1 && LossArisesBehind(ResistanceKind[last], D, 0.001 * ResistanceParamB[last])) {
             result.lossBehind = true;

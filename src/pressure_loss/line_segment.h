@@ -1,11 +1,12 @@
 #pragma once
 // The pressure drop of one segment of a pipe line: the pipe's friction, the fittings that
 // lie in the segment and the hydrostatic term of the height rows, for liquids and gases.
-// A gas takes the pipe's friction and its own acceleration as its pressure falls by the momentum
-// balance along its path from the segment's inlet state (gas_momentum.h): the isothermal path in
-// the isothermal mode, the adiabatic one otherwise; then its fittings' losses at the segment's end
-// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet;
-// but for a loss that arises behind its fitting (LossArisesBehind), which the walk takes there.
+// A gas takes the pipe's friction, the losses of the bends and the like that stand in it and its own
+// acceleration as its pressure falls by the momentum balance along its path from the segment's
+// inlet state (gas_momentum.h): the isothermal path in the isothermal mode, the adiabatic one
+// otherwise; then its other fittings' losses at the segment's end in the square form the grid
+// gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet; but for a loss that arises
+// behind its fitting (LossArisesBehind), which the walk takes there.
 // A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.

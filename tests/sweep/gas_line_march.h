@@ -1,6 +1,8 @@
 #pragma once
 // A gas line marched by its momentum and energy balances in fine pressure steps, with the
-// program's own properties, as the tests of the pressure-loss page weigh a walk against it.
+// program's own properties (a humid gas carrying the water it takes in at the inlet, as the walk
+// does) or with properties the test gives, as the tests of the pressure-loss page weigh a walk
+// against it.
 //
 // Along a pipe of constant cross-section the momentum balance dp + G^2 du + zeta' G^2 u / 2 = 0
 // (u = 1 / rho, zeta' the resistance per step: lambda dx / D of the pipe, a fitting's zeta at its
@@ -14,7 +16,10 @@
 // narrow pipe's before a widening, the whole flow's before a dividing tee, the joined flow's
 // behind a combining one), taken as a resistance of the pipe where it arises: behind the widening
 // or the division, at a bend where it stands.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -23,6 +28,7 @@
 
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_resistance.h"
+#include "pressure_loss/line_walk_state.h"
 
 namespace tubalyx::sweep {
 
@@ -38,9 +44,24 @@ struct MarchFitting {
     double share = 1.0;     // a tee's path's share of the tee's whole flow
 };
 
+// The medium's density, viscosity, kappa and enthalpy (kJ/kg) at (Pa, degC).
+using MarchMedium = std::function<LineMediumProperties(double pressure, double temperature)>;
+
+// The medium code's properties as the program gives them; a humid gas carries the water (g per kg
+// of its dry part) it takes in at the inlet state, riding on as drops where its gas cannot hold it.
+inline MarchMedium ProgramMedium(const std::string& medium, double pressure, double temperature) {
+    auto walk = std::make_shared<LineWalkState>();
+    walk->Carry(InletWater(medium, pressure, temperature));
+    return [walk, medium](double p, double t) { return LineMediumAt(*walk, medium, p, t); };
+}
+
 class GasLineMarch {
 public:
     GasLineMarch(std::string medium, double pressure, double temperature, double length, double diameter,
+                 double roughnessMm, bool isothermal, std::vector<MarchFitting> fittings = {})
+        : GasLineMarch(ProgramMedium(medium, pressure, temperature), pressure, temperature, length, diameter,
+                       roughnessMm, isothermal, std::move(fittings)) {}
+    GasLineMarch(MarchMedium medium, double pressure, double temperature, double length, double diameter,
                  double roughnessMm, bool isothermal, std::vector<MarchFitting> fittings = {})
         : medium_(std::move(medium)),
           pressure_(pressure),
@@ -74,7 +95,7 @@ public:
 
     // kg/h: the largest flow the line passes.
     double Largest(int steps) const {
-        const LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
+        const LineMediumProperties m = medium_(pressure_, temperature_);
         double lo = 0.0, hi = 3600 * MarchArea(diameter_) * std::sqrt(2 * m.kappa * pressure_ * m.density);
         for (int i = 0; i < 40 && hi - lo > 1e-5 * hi; ++i) {
             const double mid = 0.5 * (lo + hi);
@@ -89,22 +110,27 @@ private:
     };
 
     double Energy(const State& s, double p, double t) const {
-        const LineMediumProperties m = LineMediumAt(medium_, p, t);
+        const LineMediumProperties m = medium_(p, t);
         const double v = s.massFlow / (m.density * MarchArea(s.diameter));
         return 1000 * m.enthalpy + v * v / 2;
     }
 
-    // The temperature at `p` at which the stream, at velocity m / (rho A), holds `energy`.
+    // The temperature at `p` at which the stream, at velocity m / (rho A), holds `energy`, by secant
+    // steps of at most kMarchStepK. Where the medium's enthalpy does not move with the temperature
+    // (a table clamped beyond its range) no temperature balances it: the stream keeps `start`.
     double Balanced(const State& s, double p, double start, double area, double energy) const {
         if (isothermal_) return start;
         auto miss = [&](double t) {
-            const LineMediumProperties m = LineMediumAt(medium_, p, t);
+            const LineMediumProperties m = medium_(p, t);
             const double v = s.massFlow / (m.density * area);
             return 1000 * m.enthalpy + v * v / 2 - energy;
         };
+        constexpr double kMarchStepK = 10.0;
         double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
-        for (int i = 0; i < 40 && std::fabs(b - a) > 1e-8 && fb != fa; ++i) {
-            const double c = b - fb * (b - a) / (fb - fa);
+        for (int i = 0; i < 60 && std::fabs(b - a) > 1e-8; ++i) {
+            // Less than a millijoule per kilogram and kelvin: no enthalpy of a table's own.
+            if (!(std::fabs(fb - fa) > 1e-3 * std::fabs(b - a))) return i == 0 ? start : b;
+            const double c = b - std::clamp(fb * (b - a) / (fb - fa), -kMarchStepK, kMarchStepK);
             a = b;
             fa = fb;
             b = c;
@@ -121,9 +147,9 @@ private:
     std::optional<Step> StepDown(const State& s, double p2) const {
         if (!(p2 > 0)) return std::nullopt;
         const double g = s.massFlow / MarchArea(s.diameter);
-        const LineMediumProperties m1 = LineMediumAt(medium_, s.pressure, s.temperature);
+        const LineMediumProperties m1 = medium_(s.pressure, s.temperature);
         const double t2 = Balanced(s, p2, s.temperature, MarchArea(s.diameter), s.energy);
-        const LineMediumProperties m2 = LineMediumAt(medium_, p2, t2);
+        const LineMediumProperties m2 = medium_(p2, t2);
         const double dz =
             (m1.density + m2.density) * (s.pressure - p2) / (g * g) - 2 * std::log(m1.density / m2.density);
         if (!(dz > 0)) return std::nullopt;
@@ -189,7 +215,7 @@ private:
     bool ChangeSection(State& s, double area, double massFlow) const {
         const int steps = 400;
         const double a1 = MarchArea(s.diameter), m1 = s.massFlow;
-        LineMediumProperties m = LineMediumAt(medium_, s.pressure, s.temperature);
+        LineMediumProperties m = medium_(s.pressure, s.temperature);
         double v = m1 / (m.density * a1);
         for (int k = 1; k <= steps; ++k) {
             const double a = a1 + k * (area - a1) / steps, flow = m1 + k * (massFlow - m1) / steps;
@@ -201,11 +227,11 @@ private:
                 State at = s;
                 at.massFlow = flow;
                 t = Balanced(at, p, s.temperature, a, s.energy);
-                rho = LineMediumAt(medium_, p, t).density;
+                rho = medium_(p, t).density;
             }
             s.pressure = p;
             s.temperature = t;
-            m = LineMediumAt(medium_, p, t);
+            m = medium_(p, t);
             v = vNext;
         }
         s.massFlow = massFlow;
@@ -214,7 +240,7 @@ private:
 
     bool Fitting(State& s, const MarchFitting& f, double dp) const {
         using enum MarchFitting::Kind;
-        const LineMediumProperties before = LineMediumAt(medium_, s.pressure, s.temperature);
+        const LineMediumProperties before = medium_(s.pressure, s.temperature);
         const double vBefore = s.massFlow / (before.density * MarchArea(s.diameter));
         const double qBefore = before.density * vBefore * vBefore / 2;
         switch (f.kind) {
@@ -224,7 +250,7 @@ private:
                 const double d2 = f.diameter;
                 if (!ChangeSection(s, MarchArea(d2), s.massFlow)) return false;
                 s.diameter = d2;
-                const LineMediumProperties after = LineMediumAt(medium_, s.pressure, s.temperature);
+                const LineMediumProperties after = medium_(s.pressure, s.temperature);
                 const double v = s.massFlow / (after.density * MarchArea(d2));
                 // A widening's loss is referred to the narrow pipe's dynamic pressure before it; a
                 // narrowing's to the narrow pipe's behind it.
@@ -233,7 +259,7 @@ private:
             }
             case DividingTee: {
                 if (!ChangeSection(s, MarchArea(s.diameter), f.share * s.massFlow)) return false;
-                const LineMediumProperties after = LineMediumAt(medium_, s.pressure, s.temperature);
+                const LineMediumProperties after = medium_(s.pressure, s.temperature);
                 const double v = s.massFlow / (after.density * MarchArea(s.diameter));
                 s.energy = Energy(s, s.pressure, s.temperature);
                 // A negative zeta gives its share of the dynamic pressure back.
@@ -244,7 +270,7 @@ private:
                 if (!ChangeSection(s, MarchArea(s.diameter), s.massFlow / f.share)) return false;
                 s.energy = Energy(s, s.pressure, s.temperature);
                 if (f.zeta < 0) {
-                    const double density = LineMediumAt(medium_, s.pressure, s.temperature).density;
+                    const double density = medium_(s.pressure, s.temperature).density;
                     const double v = s.massFlow / (density * MarchArea(s.diameter));
                     return Regained(s, -f.zeta * density * v * v / 2);
                 }
@@ -254,7 +280,7 @@ private:
         return false;
     }
 
-    std::string medium_;
+    MarchMedium medium_;
     double pressure_, temperature_, length_, diameter_, roughnessMm_;
     bool isothermal_;
     std::vector<MarchFitting> fittings_;
