@@ -197,7 +197,10 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
                             .temperature = LineLocalTemperature};
         walker.Evaluate(inlet, x0);
         ReynoldsAtMaxFlow = ReynoldsNumber(LineDiameter, inlet.viscosity, LineMassFlow);
-        if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
+        if (walked.stretches == 1) {
+            tubeInletReynolds = ReynoldsAtMaxFlow;
+            walk.SetInletWithinTables(!walk.BeyondTables());
+        }
         InletPressureBar = kBarPerPa * OperatingPressure;
         const ValveSaturationPressures saturation =
             ValveSaturationPressuresBar(medium, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);

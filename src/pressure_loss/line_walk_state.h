@@ -72,6 +72,15 @@ public:
     // The walk beyond the tables settles: its bound is kSettlingWorkBound from here on.
     void LetSettle() { settling_ = true; }
 
+    // Whether the walk's inlet state lies within its medium's tables: its stream's energy is then
+    // the tables' own, and carried on beyond an edge of them (stream_energy.h). None outside a walk.
+    bool InletWithinTables() const { return inletWithinTables_; }
+    void SetInletWithinTables(bool within) { inletWithinTables_ = within; }
+    // The temperature (degC) of the table edge in temperature its balance found last
+    // (EnthalpyBeyondEdge, stream_energy.h), where a state beyond an edge looks first.
+    const std::optional<double>& KnownTableEdge() const { return tableEdge_; }
+    void KeepTableEdge(double edge) { tableEdge_ = edge; }
+
     // The water a humid gas carries along the line, g per kg of its dry part (a specific
     // humidity): read once from the humidity typed for the inlet, the same at every state of the
     // walk (none where the walk carries none: a dry gas, steam, a liquid, the gas mixture, whose
@@ -116,12 +125,13 @@ private:
     bool bounded_ = false;
     // The evaluations when the walk began, and those a kept state took when it was first asked for.
     std::uint64_t start_ = 0, replayed_ = 0;
-    bool beyondTables_ = false, balanceOnCp_ = false;
+    bool beyondTables_ = false, balanceOnCp_ = false, inletWithinTables_ = false;
     // Whether a walk beyond the tables has shown that its refinement settles.
     bool settling_ = false;
     std::optional<double> water_;
     bool condensed_ = false;
     std::optional<std::vector<int>> described_;
+    std::optional<double> tableEdge_;
 };
 
 }  // namespace tubalyx

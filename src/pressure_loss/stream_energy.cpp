@@ -16,6 +16,13 @@ namespace {
 // An enthalpy jump of more than this many kelvins' worth between a segment's two pressures at one
 // temperature is no energy of the stream but a table's edge.
 constexpr double kEdgeJumpK = 1.0;
+// The edge of a table clamped in temperature is searched from the state upwards in doubling steps
+// from this one, this far at most, then closed by halving to a millionth of a kelvin; the table's rise
+// there is read over the first step.
+constexpr double kEdgeProbeK = 0.01;
+constexpr double kEdgeSearchK = 200.0;
+constexpr int kEdgeHalvings = 40;
+constexpr double kEdgeToleranceK = 1e-6;
 
 // Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
 // the state was clamped to the table's edge.
@@ -45,6 +52,17 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
         if (std::isfinite(dryCp))
             return h + m.dryDensity / m.density *
                            (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
+    }
+    // A stream whose energy is the tables' own, at a state beyond their edge in temperature: the
+    // table's enthalpy at its edge, continued as the table rises there. Such a state is noted beyond
+    // the tables, or gives the enthalpy of the trial before again, or lies below an edge met before.
+    if (ContinuesTableEdges(*walk_, medium_) && !m.dryPartClamped &&
+        (reach.balanceBeyond || SameEnthalpy(h, lastEnthalpy_) ||
+         (walk_->KnownTableEdge() && temperature < *walk_->KnownTableEdge()))) {
+        if (const std::optional<double> beyond = EnthalpyBeyondEdge(*walk_, medium_, pressure, temperature, h)) {
+            lastEnthalpy_ = m.enthalpy;
+            return *beyond;
+        }
     }
     // A clamped dry part with no dry part at the inlet to go on from (no vapour there) takes the
     // whole stream on with its cp.
@@ -77,6 +95,46 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
     const double outlet = KeptMediumAt(walk, medium, outletPressure, temperature, true, reach).enthalpy;
     return std::fabs(outlet - inlet.enthalpy) > 0.001 * inlet.cp * kEdgeJumpK &&
            !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
+}
+
+bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium) {
+    return walk.InletWithinTables() && !IncompressibleLiquid(medium) && !LiquidAtOperatingState(medium) &&
+           !IsSteamMedium(medium) && medium != kMediumWater;
+}
+
+std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string& medium, double pressure,
+                                         double temperature, double clamped) {
+    auto at = [&](double t) {
+        StateReach reach;
+        return KeptMediumAt(walk, medium, pressure, t, true, reach, true).enthalpy;
+    };
+    auto same = [&](double t) { return SameEnthalpy(clamped, at(t)); };
+    double below = temperature, above = temperature + kEdgeProbeK;
+    if (!same(above)) {
+        // The edge lies within the first step above the state, or the state is not clamped so.
+        if (!same(temperature - kEdgeProbeK)) return std::nullopt;
+    } else if (const std::optional<double> known = walk.KnownTableEdge(); known && *known > temperature + kEdgeProbeK &&
+                                                                          same(*known - kEdgeProbeK) &&
+                                                                          !same(*known + kEdgeProbeK)) {
+        // The edge the walk found last, where it is this state's too (a table's column, or its
+        // range's end, at every pressure of a cell).
+        below = *known - kEdgeProbeK;
+        above = *known + kEdgeProbeK;
+    } else {
+        above = temperature + 2 * kEdgeProbeK;
+        while (same(above)) {
+            if (above - temperature >= kEdgeSearchK) return std::nullopt;
+            below = above;
+            above = temperature + 2 * (above - temperature);
+        }
+    }
+    for (int i = 0; i < kEdgeHalvings && above - below > kEdgeToleranceK; ++i) {
+        const double mid = 0.5 * (below + above);
+        (same(mid) ? below : above) = mid;
+    }
+    walk.KeepTableEdge(above);
+    const double rise = (at(above + kEdgeProbeK) - at(above)) / kEdgeProbeK;
+    return at(above) + rise * (temperature - above);
 }
 
 double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m) {

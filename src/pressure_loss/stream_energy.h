@@ -85,6 +85,19 @@ private:
 bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double inletPressure, double outletPressure,
                        double temperature, const LineMediumProperties& inlet, double step);
 
+// Whether a walk's balance continues its gas's tables beyond their edges in temperature
+// (EnthalpyBeyondEdge): its inlet lies within them (LineWalkState::InletWithinTables), and its
+// medium is a gas read from tables (not steam, water or a liquid).
+bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium);
+
+// The enthalpy (kJ/kg) at (pressure, temperature) of a state whose enthalpy table is clamped below
+// its edge in temperature there (it gives `clamped`, its edge's enthalpy, a step warmer too): the
+// edge's enthalpy continued down to the temperature as the table rises just above its edge (the
+// first terms of its Taylor series there), the edge searched upwards. None for a state the table
+// does not clamp so, or where it gives no other enthalpy within a few hundred kelvins.
+std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string& medium, double pressure,
+                                         double temperature, double clamped);
+
 // How far (J/kg) a humid gas's stream energy may stray from a rise with the temperature: where
 // the walk carries its water, or its humidity is given as an absolute or specific one or as a dew
 // point, each state finds its relative humidity to kHumiditySearchTolerance, and the vapour's share

@@ -112,18 +112,38 @@ private:
     double Energy(const State& s, double p, double t) const {
         const LineMediumProperties m = medium_(p, t);
         const double v = s.massFlow / (m.density * MarchArea(s.diameter));
-        return 1000 * m.enthalpy + v * v / 2;
+        return 1000 * Enthalpy(p, t) + v * v / 2;
     }
+
+    // The medium's enthalpy (kJ/kg) at (p, t); where its table is clamped below an edge in temperature
+    // (it gives the same enthalpy a step warmer), the table's enthalpy at that edge continued with
+    // the cp it gives there: the first terms of its Taylor series at the edge.
+    double Enthalpy(double p, double t) const {
+        const double h = medium_(p, t).enthalpy;
+        auto same = [&](double at) { return SameEnthalpy(h, medium_(p, at).enthalpy); };
+        if (!same(t + kEdgeProbeK)) return h;
+        double below = t, above = t + 2 * kEdgeProbeK;
+        while (same(above)) {
+            if (above - t > kEdgeSearchK) return h;
+            below = above;
+            above = t + 2 * (above - t);
+        }
+        for (int i = 0; i < 50; ++i) (same(0.5 * (below + above)) ? below : above) = 0.5 * (below + above);
+        const double edge = above, atEdge = medium_(p, edge).enthalpy;
+        const double cp = (medium_(p, edge + kEdgeProbeK).enthalpy - atEdge) / kEdgeProbeK;
+        return atEdge + cp * (t - edge);
+    }
+    static constexpr double kEdgeProbeK = 0.01, kEdgeSearchK = 200.0;
 
     // The temperature at `p` at which the stream, at velocity m / (rho A), holds `energy`, by secant
     // steps of at most kMarchStepK. Where the medium's enthalpy does not move with the temperature
-    // (a table clamped beyond its range) no temperature balances it: the stream keeps `start`.
+    // (beyond a table's upper edge) no temperature balances it: the stream keeps `start`.
     double Balanced(const State& s, double p, double start, double area, double energy) const {
         if (isothermal_) return start;
         auto miss = [&](double t) {
             const LineMediumProperties m = medium_(p, t);
             const double v = s.massFlow / (m.density * area);
-            return 1000 * m.enthalpy + v * v / 2 - energy;
+            return 1000 * Enthalpy(p, t) + v * v / 2 - energy;
         };
         constexpr double kMarchStepK = 10.0;
         double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
@@ -140,21 +160,28 @@ private:
     }
 
     // The resistance a step from (p1, t1) down to p2 takes, and the state there; none where it
-    // takes none (the gas has passed its speed of sound).
+    // takes none, or where the gas has passed its speed of sound by p2: a step further down from p2
+    // takes no resistance (a coarse step may cross the speed of sound and still take some).
     struct Step {
         double resistance, temperature, viscosity;
     };
     std::optional<Step> StepDown(const State& s, double p2) const {
         if (!(p2 > 0)) return std::nullopt;
         const double g = s.massFlow / MarchArea(s.diameter);
+        auto resistance = [&](const LineMediumProperties& a, double pa, const LineMediumProperties& b, double pb) {
+            return (a.density + b.density) * (pa - pb) / (g * g) - 2 * std::log(a.density / b.density);
+        };
         const LineMediumProperties m1 = medium_(s.pressure, s.temperature);
         const double t2 = Balanced(s, p2, s.temperature, MarchArea(s.diameter), s.energy);
         const LineMediumProperties m2 = medium_(p2, t2);
-        const double dz =
-            (m1.density + m2.density) * (s.pressure - p2) / (g * g) - 2 * std::log(m1.density / m2.density);
+        const double dz = resistance(m1, s.pressure, m2, p2);
         if (!(dz > 0)) return std::nullopt;
+        const double p3 = p2 * (1 - kSonicProbeShare);
+        const LineMediumProperties m3 = medium_(p3, Balanced(s, p3, t2, MarchArea(s.diameter), s.energy));
+        if (!(resistance(m2, p2, m3, p3) > 0)) return std::nullopt;
         return Step{dz, t2, 0.5 * (m1.viscosity + m2.viscosity)};
     }
+    static constexpr double kSonicProbeShare = 1e-5;
 
     // Through `amount` of resistance (a pipe's length in m with `pipe`, else a fitting's zeta in
     // the pipe where it stands); false where the gas reaches its speed of sound first, how far in
