@@ -19,13 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "forms/screen.h"
 #include "media/property_work.h"
 #include "sweep/slow_line_runs.h"
-#include "ui/calculation_reset.h"
 #include "ui/form1.h"
 #include "ui/run_driver.h"
-#include "ui/startup.h"
 
 namespace {
 
@@ -35,19 +32,7 @@ using sweep::SlowLineRun;
 // The line with the medium's menu item and the humidity kind's item and value.
 SlowLineRun Line(const std::string& what, const char* medium, const char* kind = nullptr,
                  const char* humidity = nullptr) {
-    SlowLineRun run{what, {medium}, {}};
-    if (kind) {
-        run.picks.push_back(kind);
-        run.typed.push_back({"relabsspecfukt", humidity});
-    }
-    run.picks.push_back("maxflowsort>kgh");
-    run.typed.insert(run.typed.end(), {{"abstryckantal", "500"},
-                                       {"temp", "20"},
-                                       {"maxflowantal", "10000"},
-                                       {"matstrack", "100"},
-                                       {"Dstorkallmm", "100"},
-                                       {"Dstorrahetmm", "0.05"}});
-    return run;
+    return sweep::PlainLine(what, medium, "20", "500", "10000", "100", "100", kind, humidity);
 }
 
 // The page's own line (10 m of DN 200) at `temperature` degC, `pressure` kPa and `flow` t/h.
@@ -139,14 +124,6 @@ const std::vector<SlowLineRun>& Runs() {
     return all;
 }
 
-bool Prepare(const SlowLineRun& run) {
-    ResetCalculationState();
-    Screen().SetSize(1600, 1200);
-    MainFormUnitInit();
-    CreateMainWindow();
-    return sweep::PrepareSlowLineRun(run);
-}
-
 double RunSeconds() {
     Form1().RichEdit1.Clear();
     const auto start = std::chrono::steady_clock::now();
@@ -157,7 +134,7 @@ double RunSeconds() {
 // The dry-air line's Run, the median of a few dozen, timed once per process.
 double DryAirSeconds() {
     static const double seconds = [] {
-        Prepare(Runs().front());
+        sweep::StartSlowLineRun(Runs().front());
         std::vector<double> times(41);
         for (double& t : times) t = RunSeconds();
         std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
@@ -170,7 +147,7 @@ void BM_HumidLineRun(benchmark::State& state) {
     const SlowLineRun& run = Runs().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(run.what);
     const double dry = DryAirSeconds();
-    if (!Prepare(run)) state.SkipWithError("a control of the run is missing");
+    if (!sweep::StartSlowLineRun(run)) state.SkipWithError("a control of the run is missing");
     double total = 0.0;
     const std::uint64_t workBefore = PropertyWork;
     for (auto _ : state) {

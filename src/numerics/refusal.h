@@ -82,12 +82,16 @@ enum class RefusalReason {
     ValveWiderThanPipe,
     BoreNotBelowPipe,
     NoCompensationTableOfLiquid,
+    // The largest flow of a line that chokes, where the walks within their bounds leave it between
+    // a flow that passes and one that does not.
+    LineChokesBetween,
 };
 
 // What a figure measures, and so the unit it is written in: positions and lengths in m, bores and
 // diameters in mm, pressures (given in Pa) in the report's kPa, speeds in m/s, temperatures in C;
-// a plain number; a text as it was typed.
-enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text };
+// a plain number; a text as it was typed; a plain number that is the largest that holds, written
+// rounded down so that the number read holds too.
+enum class FigureUnit { Plain, Metre, Millimetre, Pascal, MetrePerSecond, Celsius, Text, PlainAtMost };
 
 struct RefusalFigure {
     FigureUnit unit = FigureUnit::Plain;
@@ -102,6 +106,7 @@ inline RefusalFigure MetresPerSecond(double x) { return {FigureUnit::MetrePerSec
 inline RefusalFigure DegreesCelsius(double x) { return {FigureUnit::Celsius, x, {}}; }
 inline RefusalFigure Plain(double x) { return {FigureUnit::Plain, x, {}}; }
 inline RefusalFigure Typed(std::string text) { return {FigureUnit::Text, 0.0, std::move(text)}; }
+inline RefusalFigure PlainAtMost(double x) { return {FigureUnit::PlainAtMost, x, {}}; }
 
 // The largest number of figures a reason's text fills in.
 inline constexpr int kRefusalFigures = 3;

@@ -50,15 +50,22 @@ constexpr int kDoubleDigits = 15;
 // How the digits beyond the last one shown go.
 enum class Rounding {
     HalfAwayFromZero,
-    Up,  // toward plus infinity: the text of an upper bound is never below the value
+    Up,    // toward plus infinity: the text of an upper bound is never below the value
+    Down,  // toward minus infinity: the text of a lower bound is never above the value
 };
+
+// Whether rounding away the digits beyond those kept adds a unit of the last place kept to the
+// magnitude: the directed roundings move a value off zero only on their own side of it.
+bool AwayFromZero(Rounding rounding, bool negative) {
+    return (rounding == Rounding::Up && !negative) || (rounding == Rounding::Down && negative);
+}
 
 // Keeps `count` significant digits, rounding the rest.
 void RoundToDigits(DecimalDigits& d, int count, Rounding rounding = Rounding::HalfAwayFromZero) {
     if (d.IsZero() || count >= static_cast<int>(d.digits.size())) return;
     // From here on a digit other than 0 is dropped (the digits end in none): rounded up, the
     // value gains a unit of the last place kept, also where no digit of it is kept.
-    if (rounding == Rounding::Up && !d.negative && count <= 0) {
+    if (AwayFromZero(rounding, d.negative) && count <= 0) {
         d.exponent -= count - 1;
         d.digits = "1";
         return;
@@ -67,7 +74,7 @@ void RoundToDigits(DecimalDigits& d, int count, Rounding rounding = Rounding::Ha
         d.digits.clear();
         return;
     }
-    bool roundUp = rounding == Rounding::Up ? !d.negative : d.digits[count] >= '5';
+    bool roundUp = rounding == Rounding::HalfAwayFromZero ? d.digits[count] >= '5' : AwayFromZero(rounding, d.negative);
     d.digits.resize(count);
     if (roundUp) {
         int i = count - 1;
@@ -149,9 +156,9 @@ std::string FixedOrExponent(const DecimalDigits& exact, int decimals, int precis
 std::string FixedUnpadded(double value, int width, char separator, Rounding rounding = Rounding::HalfAwayFromZero) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     DecimalDigits exact = ToDecimalDigits(value);
-    // A double holds some 15 decimal digits: a bound rounds up what the value is, not the
-    // binary noise beyond them (0.1 + 0.2 bounds as 0.3).
-    if (rounding == Rounding::Up) RoundToDigits(exact, kDoubleDigits);
+    // A double holds some 15 decimal digits: a bound rounds what the value is, not the binary
+    // noise beyond them (0.1 + 0.2 bounds as 0.3 either way).
+    if (rounding != Rounding::HalfAwayFromZero) RoundToDigits(exact, kDoubleDigits);
     const std::string whole = FixedOrExponent(exact, 0, 18, separator);
     // Widths near the int range must not wrap into a huge count of decimals.
     const long long spare = 1LL * width - static_cast<long long>(whole.size());
@@ -240,6 +247,8 @@ std::string FixedPadded(double value, int width, Rounding rounding) {
 std::string FormatFixed(double value, int width) { return FixedPadded(value, width, Rounding::HalfAwayFromZero); }
 
 std::string FormatFixedRoundedUp(double value, int width) { return FixedPadded(value, width, Rounding::Up); }
+
+std::string FormatFixedRoundedDown(double value, int width) { return FixedPadded(value, width, Rounding::Down); }
 
 std::string FormatFitWidth(double value, int width) {
     try {

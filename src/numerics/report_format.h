@@ -21,6 +21,10 @@ std::string FormatFixed(double value, int width);
 // never below the value, so that an error above zero never reads 0.
 std::string FormatFixedRoundedUp(double value, int width);
 
+// FormatFixed rounded down, toward minus infinity, at its last digit: the text of a lower bound,
+// never above the value (a largest value that holds, read back, holds).
+std::string FormatFixedRoundedDown(double value, int width);
+
 // The general notation shortened (cut, not rounded) to about `width` characters for
 // narrow cells; not padded.
 std::string FormatFitWidth(double value, int width);

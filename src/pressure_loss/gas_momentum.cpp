@@ -12,6 +12,8 @@ namespace {
 // The Newton steps end where they move the pressure by a few units of its last digit: a segment of
 // a slow line drops by some 1e-13 of its pressure, and its drop should keep its digits.
 constexpr double kOutletTolerance = 4 * std::numeric_limits<double>::epsilon();
+// The choking flux is found to this much of its logarithm: a relative 1e-12.
+constexpr double kFluxTolerance = 1e-12;
 
 }  // namespace
 
@@ -109,6 +111,54 @@ GasPipeOutlet GasPipeOutletPressure(const GasPath& path, double inletPressure, d
     }
     outlet.pressure = p;
     return outlet;
+}
+
+double ResistanceToSound(const GasPath& path, double inletPressure) {
+    const double sonic = path.SonicPressure();
+    return inletPressure > sonic ? path.Resistance(inletPressure, sonic) : 0.0;
+}
+
+double ChokingMassFlux(GasExpansion expansion, double pressure, double density, double kappa, double zeta) {
+    const double u = CheckedDiv(1.0, density);
+    // The flux at which the inlet itself flows at its speed of sound: sqrt(kappa p / u) / u adiabatic
+    // (Fanno's M = 1 with the inlet's kappa), sqrt(p / u) / u isothermal. Below it the resistance
+    // to sound is positive.
+    const bool adiabatic = expansion == GasExpansion::Adiabatic && kappa > 1.0 && std::isfinite(kappa);
+    const double top = CheckedSqrt((adiabatic ? kappa : 1.0) * pressure * u) / u;
+    const auto excess = [&](double logFlux) {
+        const GasPath path(expansion, pressure, density, std::exp(logFlux), kappa);
+        return std::log(ResistanceToSound(path, pressure) / zeta);
+    };
+    // excess falls through 0 as the flux rises: above 0 at `low`, at or below 0 at `high`.
+    double high = std::log(top), low = high - 1.0;
+    double atLow = excess(low);
+    for (int step = 0; step < kChokingFluxSteps && !(atLow > 0); ++step) {
+        high = low;
+        low -= 1.0;
+        atLow = excess(low);
+    }
+    // Regula falsi with the Illinois step (the end kept twice in a row counts half), halving where
+    // the end at the top has no finite value to draw the secant from.
+    double atHigh = -std::numeric_limits<double>::infinity();
+    int kept = 0;  // the end kept by the last step: -1 the low one, +1 the high one
+    for (int step = 0; step < kChokingFluxSteps && high - low > kFluxTolerance; ++step) {
+        double x = std::isfinite(atHigh) ? low + atLow * (high - low) / (atLow - atHigh) : 0.5 * (low + high);
+        if (!(x > low && x < high)) x = 0.5 * (low + high);
+        const double atX = excess(x);
+        if (atX == 0) return std::exp(x);
+        if (!std::isfinite(atX) || atX < 0) {
+            high = x;
+            atHigh = atX;
+            if (kept == -1) atLow /= 2;
+            kept = -1;
+        } else {
+            low = x;
+            atLow = atX;
+            if (kept == 1) atHigh /= 2;
+            kept = 1;
+        }
+    }
+    return std::exp(0.5 * (low + high));
 }
 
 }  // namespace tubalyx

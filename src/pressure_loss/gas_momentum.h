@@ -67,4 +67,16 @@ GasPipeOutlet GasPipeOutletPressure(const GasPath& path, double inletPressure, d
 
 inline constexpr int kGasOutletSteps = 200;
 
+// The resistance (lambda l / D) a pipe takes from the inlet state of `path` down to where the gas
+// reaches its speed of sound: none is left (0) where it enters at or beyond it.
+double ResistanceToSound(const GasPath& path, double inletPressure);
+
+// The mass flux (kg/(m2 s)) at which a pipe of resistance `zeta` (above 0), entered at (pressure,
+// density) with kappa, brings the gas to its speed of sound at its end: ResistanceToSound falls as the
+// flux rises, from without bound at no flux to 0 where the inlet itself flows at its speed of sound.
+// Found by halving and secant steps on its logarithm, at most kChokingFluxSteps.
+double ChokingMassFlux(GasExpansion expansion, double pressure, double density, double kappa, double zeta);
+
+inline constexpr int kChokingFluxSteps = 200;
+
 }  // namespace tubalyx

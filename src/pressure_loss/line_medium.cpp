@@ -146,6 +146,9 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     double specific = SpecificHumidity;
     // Past water's critical temperature no liquid forms: the vapour stands beyond saturation.
     const bool condenses = temperature + kKelvinOffset < kWaterCriticalTemperatureK;
+    // A humidity given as another measure than the relative one is searched.
+    const bool searched = HumidGasFlag && IsOneOf(*kind, {kHumidityAbsolute, kHumiditySpecific, kHumidityDewPoint});
+    double stray = searched ? kHumiditySearchTolerance : 0.0;
     bool solved = false;
     if (water && !knownRelative) {
         const std::optional<double> holding =
@@ -154,9 +157,11 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         if (solved) {
             rh = condenses ? std::fmin(*holding, kSaturatedPercent) : *holding;
             kind = &kRelative;
+            stray = rh == kSaturatedPercent ? 0.0 : kSolvedHumidityStray;
         } else {
             kind = &kSpecific;
             specific = *water;
+            stray = kHumiditySearchTolerance;
         }
     }
     double vapourPressure = 0;
@@ -174,20 +179,25 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         return m;
     };
     LineMediumProperties m = evaluate();
+    // The share by which the water the state holds misses the water carried.
+    const double missed =
+        solved ? std::fabs(1000.0 * m.vapourDensity - *water * m.dryDensity) / (*water * m.dryDensity) : 0.0;
+    if (solved && stray > 0.0) stray = std::fmax(missed, kSolvedHumidityStray);
     // The parts solved alone are the state's but where the switch weighs them otherwise: the water
     // is then searched as a specific humidity.
-    if (solved && !(condenses && rh >= kSaturatedPercent) &&
-        !(std::fabs(1000.0 * m.vapourDensity - *water * m.dryDensity) <=
-          kHumiditySearchTolerance * *water * m.dryDensity)) {
+    if (solved && !(condenses && rh >= kSaturatedPercent) && !(missed <= kHumiditySearchTolerance)) {
         kind = &kSpecific;
         specific = *water;
+        stray = kHumiditySearchTolerance;
         m = evaluate();
     }
     if (water && condenses && rh > kSaturatedPercent) {
         rh = kSaturatedPercent;
         kind = &kRelative;
+        stray = 0.0;
         m = evaluate();
     }
+    m.humidityStray = stray;
     if (foundRelative) *foundRelative = rh;
     const double p = pressure, t = temperature;
     const bool weighs = HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
@@ -227,6 +237,8 @@ void Complete(KeptLineStates& kept, KeptState& found, double pressure, double te
         const EvaluationTraces traces;
         m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity);
     }
+    // Its relative humidity is the one found when it was first asked for, with the stray it had.
+    m.humidityStray = found.properties.humidityStray;
     found.properties = m;
     found.whole = true;
     if (found.asked < kept.asked.size() && kept.asked[found.asked].At(found.pressure, found.temperature))
@@ -246,6 +258,7 @@ KeptLineStates* KeptOf(const LineWalkState& walk, const std::string& medium) {
 // part, and it is not kept).
 LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
                                   bool balanceOnly, StateReach& reach, bool lean) {
+    walk.RequireNotGivenUp();
     reach = {};
     KeptLineStates* keeps = KeptOf(walk, medium);
     if (!keeps) return NotedMediumAt(walk, medium, pressure, temperature, balanceOnly, reach, lean);
@@ -339,6 +352,7 @@ LineMediumProperties LineMediumAt(const std::string& medium, double pressure, do
 
 LineMediumProperties SetWalkMediumState(LineWalkState& walk, const std::string& medium, double pressure,
                                         double temperature) {
+    walk.RequireNotGivenUp();
     // A kept humid gas whose state weighs its parts' enthalpies, and a gas that carries its water,
     // give every output of their own.
     if ((KeptOf(walk, medium) && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium)) || walk.Water()) {

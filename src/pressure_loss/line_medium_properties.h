@@ -22,7 +22,17 @@ struct LineMediumProperties {
     // kg/m3, of the water a humid gas carries beyond what its gas holds at the state, riding on
     // as drops (its density includes them).
     double dropDensity = 0.0;
+    // How far (a share) the water a humid gas's state holds may stray from the water it should
+    // hold: 0 where the humidity was given as relative or the gas is saturated, the share it misses
+    // the water carried by (kSolvedHumidityStray at least) where its relative humidity was solved
+    // from its part densities, kHumiditySearchTolerance where it was searched.
+    double humidityStray = 0.0;
 };
+
+// The relative humidity solved from a humid gas's part densities settles where its vapour pressure
+// is met to the last digits of the densities (RelativeHumidityHolding): some 64 units of the last
+// place.
+inline constexpr double kSolvedHumidityStray = 64 * std::numeric_limits<double>::epsilon();
 
 // Where a state lies against its medium's tables: beyond them, as the report notes it, and beyond
 // them for an energy balance, which reads the density and the enthalpy alone: a viscosity or heat

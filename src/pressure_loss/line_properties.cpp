@@ -83,7 +83,7 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
     StateReach inletReach;
     const LineMediumProperties inlet = TablesOwnInlet(walk, medium, inletPressure, inletTemperature, inletReach);
     const double a1 = Area(oldDiameter), a2 = Area(newDiameter);
-    const double noise = BalanceNoise(walk, inlet);
+    const double noise = BalanceNoise(inlet);
     const double u = CheckedDiv(massFlow, inlet.density * a1);
     const double inletEnergy = kJoulePerKilojoule * inlet.enthalpy + u * u / 2;
     double previousOutlet = std::numeric_limits<double>::quiet_NaN();
@@ -175,8 +175,8 @@ void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double
     StreamEnergy energy(walk, medium, massFlow, area, inletTemperature);
     energy.SetInlet(inlet);
     const double t = BalancedTemperature(
-        walk, energy, inletReach, BalanceNoise(walk, inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps,
-        true, [&](StreamEnergy& e, double at) { return e.AtState(outletPressure, at, rise); });
+        walk, energy, inletReach, BalanceNoise(inlet), inletTemperature, firstStep, inletEnergy, tolerance, steps, true,
+        [&](StreamEnergy& e, double at) { return e.AtState(outletPressure, at, rise); });
     temperature = CheckFinite(t, "outlet temperature is no number");
 }
 

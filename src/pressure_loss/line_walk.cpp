@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +16,19 @@
 #include "media/property_work.h"
 #include "media/typed_phase.h"
 #include "numerics/checked.h"
+#include "numerics/decimal_separator.h"
+#include "numerics/number_text.h"
 #include "numerics/refusal.h"
+#include "numerics/report_format.h"
 #include "numerics/unit_parser.h"
 #include "pressure_loss/fitting_catalogue.h"
+#include "pressure_loss/gas_momentum.h"
 #include "pressure_loss/kept_line_states.h"
+#include "pressure_loss/largest_flow.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_properties.h"
 #include "pressure_loss/line_refinement.h"
+#include "pressure_loss/line_resistance.h"
 #include "pressure_loss/line_segment.h"
 #include "pressure_loss/line_walk_state.h"
 #include "pressure_loss/line_walker.h"
@@ -54,13 +61,6 @@ constexpr int kStretchLimit = kFittingColumnCount + 1;
 // the share of its work a walk spends at most on such looks (one part in this many).
 constexpr int kChokedLooks = 2;
 constexpr std::uint64_t kLookShare = 10;
-// The search for the largest flow a choked line passes: its first step down from the choked flow
-// and its largest (shares of the last trial's flow), the width of its bracket (a share of the flow)
-// and its bound on the walks (that on their work is line_walk.h's).
-constexpr double kFirstTrialStep = 0.01;
-constexpr double kLargestTrialStep = 0.5;
-constexpr double kLargestFlowTolerance = 1e-4;
-constexpr int kLargestFlowWalks = 40;
 
 class PhaseLetterKept {
 public:
@@ -164,8 +164,20 @@ double TypedMassFlow() {
                                                            : MaxFlowSI / kSecondsPerHour * FlowDensity * 0.001;
 }
 
-// The walk with `massFlow` kg/s as the line's max flow.
-PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
+// A stretch as a walk went along it, for the search of the largest flow: where it begins and ends (m
+// from the line's inlet), the state at its inlet and the one the walk goes on from behind it, and
+// whether the walk got past it.
+struct WalkedStretch {
+    double start = 0.0, end = 0.0;
+    LineFlowState inlet, outlet;
+    bool passed = false;
+};
+using WalkedStretches = std::vector<WalkedStretch>;
+
+// The walk with `massFlow` kg/s as the line's max flow; its stretches into `stretches` where given;
+// given up (WalkGivenUp) beyond `giveUpBeyond` units of work.
+PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches* stretches = nullptr,
+                          std::uint64_t giveUpBeyond = std::numeric_limits<std::uint64_t>::max()) {
     PressureLossWalk walked;
     const bool line = CalcFunction == kFunctionPressureLoss;
     LineLocalTemperature = OperatingTemperature;
@@ -176,6 +188,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     LineOutletPressure = OperatingPressure;
     if (IsVapourPhase(PhaseLetter)) PhaseLetter = kPhaseNone;
     LineWalkState walk(kept);
+    walk.GiveUpBeyond(giveUpBeyond);
     const LineWalker walker(walk);
     const std::string& medium = walker.Medium();
     // The water a humid gas takes in at the inlet is the water it carries to the outlet. (The pipe
@@ -196,6 +209,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
                             .pressure = LineOutletPressure,
                             .temperature = LineLocalTemperature};
         walker.Evaluate(inlet, x0);
+        if (stretches) stretches->push_back({.start = x0, .end = e, .inlet = inlet, .outlet = {}, .passed = false});
         ReynoldsAtMaxFlow = ReynoldsNumber(LineDiameter, inlet.viscosity, LineMassFlow);
         if (walked.stretches == 1) {
             tubeInletReynolds = ReynoldsAtMaxFlow;
@@ -279,6 +293,10 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
             }
         }
         walked.lastSegments = n;
+        if (stretches) {
+            stretches->back().outlet = end;
+            stretches->back().passed = true;
+        }
 
         LineFrictionLoss += StretchFrictionSum;
         LineTotalDrop = StretchDrop;
@@ -312,54 +330,126 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow) {
     return walked;
 }
 
-// The flows (kg/s) between which the largest flow the line passes from its inlet state lies, where
-// the walk at `chokedFlow` chokes: the larger at which a walk computes and the smaller at which it
-// does not. The trials step down from the choked flow by 1, 2, 4 ... % of the last until one
-// computes, then halve the bracket until it is kLargestFlowTolerance wide, within kLargestFlowWalks
-// walks and kLargestFlowWork units of work (media/property_work.h): a walk of a humid gas near its
-// choke takes some 100 000, and the bracket is then as wide as the work allowed. None where no
-// trial computes.
-struct FlowBracket {
-    double passes = 0.0, chokes = 0.0;
-};
+GasExpansion LineExpansion() {
+    return ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
+}
 
-std::optional<FlowBracket> LargestPassingFlow(double chokedFlow) {
-    const std::uint64_t start = PropertyWork;
-    int walks = 0;
-    std::uint64_t lastWalk = 0;
-    // A trial is begun where one more of the last one's work stays within the bound.
-    auto allowed = [&] { return walks < kLargestFlowWalks && PropertyWork - start + lastWalk <= kLargestFlowWork; };
-    auto passes = [&](double flow) {
-        ++walks;
-        const std::uint64_t before = PropertyWork;
-        // A trial keeps the states of its own walk: a segment's end is its search's last trial.
-        KeptLineStates trial;
-        bool computes = true;
+double PipeArea(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
+
+// The flow at which the stretch entered at `inlet` brings its gas just to its speed of sound at its
+// end, where at `flow` the momentum balance from its inlet state (gas_momentum.h) reaches that speed
+// at `share` of the stretch's resistance (above 1: beyond its end): the resistance to sound from the
+// inlet is the stretch's at the flow sought. The gas's own states against the path of an ideal gas
+// cancel to the first order in the share. NaN where the momentum balance gives none.
+double StretchChokingFlow(const LineFlowState& inlet, double share, double flow) {
+    if (!(share > 0) || !std::isfinite(share)) return std::numeric_limits<double>::quiet_NaN();
+    try {
+        const double flux = CheckedDiv(inlet.massFlow, PipeArea(inlet.diameter));
+        const GasPath path(LineExpansion(), inlet.pressure, inlet.density, flux, inlet.kappa);
+        const double toSound = ResistanceToSound(path, inlet.pressure);
+        if (!(toSound > 0)) return std::numeric_limits<double>::quiet_NaN();
+        return flow *
+               CheckedDiv(ChokingMassFlux(LineExpansion(), inlet.pressure, inlet.density, inlet.kappa, toSound / share),
+                          flux);
+    } catch (const CalcError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+// Where the walk at `flow` (the line's max flow in any unit) chokes with `refusal`: the flow at which
+// the stretch it chokes in brings the gas just to its speed of sound at its end, from the share of
+// the stretch it walked; where a state it evaluates flows beyond that speed, the flow that takes its
+// velocity down to it. NaN where the walk says neither.
+double ChokedEstimate(const WalkedStretches& stretches, const Refusal& refusal, double flow) {
+    if (refusal.reason == RefusalReason::LineAtSpeedOfSound) {
+        const double velocity = refusal.figures[0].value, sound = refusal.figures[1].value;
+        return velocity > 0 ? flow * sound / velocity : std::numeric_limits<double>::quiet_NaN();
+    }
+    if (refusal.reason != RefusalReason::LineReachesSound || stretches.empty() || stretches.back().passed)
+        return std::numeric_limits<double>::quiet_NaN();
+    const WalkedStretch& s = stretches.back();
+    // Where the gas reaches its speed of sound at the stretch's end, the fitting there takes it there:
+    // the stretch's pipe says nothing of how far the flow lies above the one it passes.
+    if (!(refusal.figures[0].value < s.end)) return std::numeric_limits<double>::quiet_NaN();
+    return StretchChokingFlow(s.inlet, (refusal.figures[0].value - s.start) / (s.end - s.start), flow);
+}
+
+// Where the walk at `flow` passes: for each stretch that keeps its pipe and its flow to its end, the
+// flow at which it would bring the gas just to its speed of sound there, its share taken as its
+// pipe's resistance and the resistance to sound its outlet state has left over the pipe's; the
+// smallest.
+double PassedEstimate(const WalkedStretches& stretches, double flow) {
+    double least = std::numeric_limits<double>::quiet_NaN();
+    for (const WalkedStretch& s : stretches) {
+        if (!s.passed || !(s.end > s.start) || s.outlet.diameter != s.inlet.diameter ||
+            s.outlet.massFlow != s.inlet.massFlow)
+            continue;
         try {
-            WalkLine(&trial, flow);
+            const double re = ReynoldsNumber(s.inlet.diameter, s.inlet.viscosity, s.inlet.massFlow);
+            const double pipe = ColebrookFrictionFactor(PipeRoughnessMm, 1000 * s.inlet.diameter, re) *
+                                CheckedDiv(s.end - s.start, s.inlet.diameter);
+            const GasPath path(LineExpansion(), s.outlet.pressure, s.outlet.density,
+                               CheckedDiv(s.outlet.massFlow, PipeArea(s.outlet.diameter)), s.outlet.kappa);
+            const double estimate =
+                StretchChokingFlow(s.inlet, CheckedDiv(pipe + ResistanceToSound(path, s.outlet.pressure), pipe), flow);
+            if (!(least <= estimate)) least = estimate;
         } catch (const CalcError&) {
-            computes = false;
         }
-        lastWalk = PropertyWork - before;
-        return computes;
+    }
+    return least;
+}
+
+// The digits the report writes its numbers with, the reason's flows among them.
+constexpr int kReasonDigits = 5;
+
+// The largest flow (kg/h) at or below `flowKgh` that the reason writes as it is.
+double PrintableFlow(double flowKgh) {
+    double printed = 0.0;
+    return TryParseNumber(FormatFixedRoundedDown(flowKgh, kReasonDigits), DecimalSeparator(), printed) &&
+                   printed <= flowKgh
+               ? printed
+               : 0.0;
+}
+
+// The flows (kg/h) between which the largest the line passes from its inlet state lies, the lower a
+// flow whose walk computes, where the walk at `chokedFlow` (kg/s)
+// chokes with `refusal` along `stretches`: found by walks of its own (largest_flow.h) at flows the
+// reason writes as they are, each keeping the states it asks for in states of its own (a walk at
+// another flow asks for none of them), within kLargestFlowWork units of work (media/property_work.h):
+// a walk begins where kLeastTrialWork is left, and is given up beyond kLargestTrialWork or what is
+// left. None where no walk computes; a bracket wider than kLargestFlowTolerance where the bounds end
+// the search first.
+std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& refusal,
+                                              const WalkedStretches& stretches) {
+    const std::uint64_t start = PropertyWork;
+    const FlowTrial choked{.passes = false,
+                           .givenUp = false,
+                           .estimate = kSecondsPerHour * ChokedEstimate(stretches, refusal, chokedFlow),
+                           .work = 0.0};
+    const auto walk = [&](double flowKgh) -> std::optional<FlowTrial> {
+        const std::uint64_t spent = PropertyWork - start;
+        if (spent + kLeastTrialWork > kLargestFlowWork) return std::nullopt;
+        const std::uint64_t before = PropertyWork;
+        KeptLineStates states;
+        WalkedStretches walked;
+        FlowTrial trial;
+        try {
+            WalkLine(&states, flowKgh / kSecondsPerHour, &walked,
+                     std::min(kLargestTrialWork, kLargestFlowWork - spent));
+            trial = {.passes = true, .givenUp = false, .estimate = PassedEstimate(walked, flowKgh), .work = 0.0};
+        } catch (const CalcError& e) {
+            trial = {.passes = false,
+                     .givenUp = false,
+                     .estimate = ChokedEstimate(walked, e.Reason(), flowKgh),
+                     .work = 0.0};
+        } catch (const WalkGivenUp&) {
+            trial = {
+                .passes = false, .givenUp = true, .estimate = std::numeric_limits<double>::quiet_NaN(), .work = 0.0};
+        }
+        trial.work = static_cast<double>(PropertyWork - before);
+        return trial;
     };
-    FlowBracket bracket{.chokes = chokedFlow};
-    double step = kFirstTrialStep;
-    for (;;) {
-        if (!allowed()) return std::nullopt;
-        const double trial = bracket.chokes * (1 - step);
-        if (passes(trial)) {
-            bracket.passes = trial;
-            break;
-        }
-        bracket.chokes = trial;
-        step = std::fmin(2 * step, kLargestTrialStep);
-    }
-    while (bracket.chokes - bracket.passes > kLargestFlowTolerance * bracket.passes && allowed()) {
-        const double middle = 0.5 * (bracket.passes + bracket.chokes);
-        (passes(middle) ? bracket.passes : bracket.chokes) = middle;
-    }
-    return bracket;
+    return SearchLargestFlow(kSecondsPerHour * chokedFlow, choked, PrintableFlow, walk);
 }
 
 // Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,
@@ -372,20 +462,23 @@ std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
 
 // A line that chokes, with the largest flow it passes from its inlet state where walks of its own
 // find one; the state is left as the walk at the typed flow leaves it. `choke`: the refusal of the
-// walk at the typed flow.
-[[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke, const RefusalFigure& position) {
+// walk at the typed flow along `stretches`, the gas reaching its speed of sound at `position`.
+[[noreturn]] void RefuseChokedLine(KeptLineStates* kept, const Refusal& choke, const RefusalFigure& position,
+                                   const WalkedStretches& stretches) {
     PropertyLabelTexts labels = LivePropertyLabelTexts();
     const double typed = MaxMassFlow;
-    const std::optional<FlowBracket> largest = LargestPassingFlow(typed);
+    const std::optional<FlowBracket> largest = LargestPassingFlow(typed, choke, stretches);
     try {
         WalkLine(kept, typed);
     } catch (const CalcError&) {
     }
     RestoreLivePropertyLabels(labels);
     if (!largest) throw CalcError("the gas reaches its speed of sound", choke);
-    throw CalcError("the line chokes",
-                    {RefusalReason::LineChokes,
-                     {position, Plain(kSecondsPerHour * largest->passes), Plain(kSecondsPerHour * largest->chokes)}});
+    if (largest->chokes > largest->passes * (1 + kLargestFlowTolerance))
+        throw CalcError("the line chokes", {RefusalReason::LineChokesBetween,
+                                            {position, PlainAtMost(largest->passes), Plain(largest->chokes)}});
+    throw CalcError("the line chokes", {RefusalReason::LineChokes,
+                                        {position, PlainAtMost(largest->passes), Plain(kSecondsPerHour * typed)}});
 }
 
 }  // namespace
@@ -395,12 +488,13 @@ PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlo
     {
         const PhaseLetterKept phase;
         try {
+            WalkedStretches stretches;
             try {
-                walk = WalkLine(kept, TypedMassFlow());
+                walk = WalkLine(kept, TypedMassFlow(), largestFlow ? &stretches : nullptr);
             } catch (const CalcError& e) {
                 const std::optional<RefusalFigure> where = WhereSoundIsReached(e.Reason());
                 if (largestFlow && CalcFunction == kFunctionPressureLoss && where)
-                    RefuseChokedLine(kept, e.Reason(), *where);
+                    RefuseChokedLine(kept, e.Reason(), *where, stretches);
                 throw;
             }
         } catch (...) {

@@ -15,8 +15,12 @@ namespace tubalyx {
 class KeptLineStates;
 
 // The work (media/property_work.h) the search for the largest flow of a line that chokes spends at
-// most on its walks: a walk of a humid gas near its choke takes up to some 100 000 units.
-inline constexpr std::uint64_t kLargestFlowWork = 250000;
+// most on its walks, and on one of them: a walk of a humid gas close below its choke may refine to
+// 16384 segments and take some 5 million units, a few tenths of a second, where most take some
+// 100 000; a trial begins only where kLeastTrialWork is left.
+inline constexpr std::uint64_t kLargestFlowWork = 1200000;
+inline constexpr std::uint64_t kLargestTrialWork = 400000;
+inline constexpr std::uint64_t kLeastTrialWork = 20000;
 
 struct PressureLossWalk {
     int stretches = 0;     // stretches walked
@@ -27,8 +31,9 @@ struct PressureLossWalk {
 // walks, gives the states the walk has asked for before. A line whose gas reaches its speed of
 // sound raises the reason LineReachesSound with where (m from the inlet), or LineAtSpeedOfSound
 // where a state it evaluates flows at that speed; with `largestFlow`, a line walk's LineChokes
-// where walks of its own find between which flows (kg/h) the largest it passes from its inlet
-// state lies, with where.
+// where walks of its own find the largest flow it passes from its inlet state (kg/h, a flow whose
+// walk computes, within 0.1 % of the largest that does), with where and the flow typed (kg/h), or
+// LineChokesBetween where their bounds leave it between a flow that passes and one that does not.
 PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept = nullptr, bool largestFlow = false);
 
 }  // namespace tubalyx

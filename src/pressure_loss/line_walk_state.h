@@ -6,6 +6,7 @@
 // vena-contracta states of a device report, the thermometer's pipe) makes its own, fresh, so that
 // nothing one walk met changes another calculation's answer.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ inline constexpr std::uint64_t kSettlingWorkBound = 2000000;
 inline constexpr std::uint64_t kBalanceOnCpWorkBound = 1000000;
 inline constexpr std::uint64_t kLineWorkGuard = 40000000;
 
+// Raised where a walk goes beyond the work it was given up at (LineWalkState::GiveUpBeyond): it has
+// no answer. No calculation fault: it is caught by what gave the bound, and nothing else.
+struct WalkGivenUp {};
+
 class LineWalkState {
 public:
     // A state with no bound and no kept states: what a routine called outside a walk starts from.
@@ -58,6 +63,14 @@ public:
     // Whether a pass that doubles the one begun at the count `passStart` keeps within the bound.
     bool AllowsTwice(std::uint64_t passStart, bool settling = false) const;
 
+    // A walk of a search that tries it at a flow: it is given up (WalkGivenUp) where it asks for a
+    // state beyond `work` units. Nothing the walk decides reads it: a walk not given up answers as
+    // one without it.
+    void GiveUpBeyond(std::uint64_t work) { giveUpBeyond_ = work; }
+    void RequireNotGivenUp() const {
+        if (Work() > giveUpBeyond_) throw WalkGivenUp{};
+    }
+
     // Whether the walk has met a state beyond its medium's tables.
     bool BeyondTables() const { return beyondTables_; }
     // A state of the walk (not a trial of a search for the balance alone, which may step where
@@ -80,6 +93,7 @@ public:
     // (EnthalpyBeyondEdge, stream_energy.h), where a state beyond an edge looks first.
     const std::optional<double>& KnownTableEdge() const { return tableEdge_; }
     void KeepTableEdge(double edge) { tableEdge_ = edge; }
+    void ForgetTableEdge() { tableEdge_.reset(); }
 
     // The water a humid gas carries along the line, g per kg of its dry part (a specific
     // humidity): read once from the humidity typed for the inlet, the same at every state of the
@@ -132,6 +146,7 @@ private:
     bool condensed_ = false;
     std::optional<std::vector<int>> described_;
     std::optional<double> tableEdge_;
+    std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace tubalyx

@@ -1,5 +1,7 @@
 #include "pressure_loss/stream_energy.h"
 
+#include <cmath>
+
 #include "media/humid_gas_mixing.h"
 #include "media/humidity_conversions.h"
 #include "media/medium_identification.h"
@@ -42,6 +44,7 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
     StateReach reach;
     const LineMediumProperties m = KeptMediumAt(*walk_, medium_, pressure, temperature, true, reach, lean_);
     metBeyond_ = metBeyond_ || reach.balanceBeyond;
+    noise_ = std::fmax(noise_, BalanceNoise(m));
     density_ = m.density;
     double h = m.enthalpy;
     if (m.dryPartClamped && std::isfinite(inletDryPart_) && std::isfinite(m.dryPartEnthalpy)) {
@@ -54,13 +57,13 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
                            (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
     }
     // A stream whose energy is the tables' own, at a state beyond their edge in temperature: the
-    // table's enthalpy at its edge, continued as the table rises there. Such a state is noted beyond
-    // the tables, or gives the enthalpy of the trial before again, or lies below an edge met before.
+    // table's enthalpy at its edge, continued as the table rises there. Such a state gives the
+    // enthalpy of the trial before at another temperature, or lies below the edge met last.
     if (ContinuesTableEdges(*walk_, medium_) && !m.dryPartClamped &&
-        (reach.balanceBeyond || SameEnthalpy(h, lastEnthalpy_) ||
-         (walk_->KnownTableEdge() && temperature < *walk_->KnownTableEdge()))) {
+        ((SameEnthalpy(h, lastEnthalpy_) && temperature != lastTemperature_) || BelowKnownEdge(*walk_, temperature))) {
         if (const std::optional<double> beyond = EnthalpyBeyondEdge(*walk_, medium_, pressure, temperature, h)) {
             lastEnthalpy_ = m.enthalpy;
+            lastTemperature_ = temperature;
             return *beyond;
         }
     }
@@ -76,6 +79,7 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
         h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
     } else {
         lastEnthalpy_ = m.enthalpy;
+        lastTemperature_ = temperature;
     }
     return h;
 }
@@ -97,6 +101,10 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
            !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
 }
 
+bool BelowKnownEdge(const LineWalkState& walk, double temperature) {
+    return walk.KnownTableEdge() && temperature < *walk.KnownTableEdge();
+}
+
 bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium) {
     return walk.InletWithinTables() && !IncompressibleLiquid(medium) && !LiquidAtOperatingState(medium) &&
            !IsSteamMedium(medium) && medium != kMediumWater;
@@ -111,8 +119,12 @@ std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string&
     auto same = [&](double t) { return SameEnthalpy(clamped, at(t)); };
     double below = temperature, above = temperature + kEdgeProbeK;
     if (!same(above)) {
-        // The edge lies within the first step above the state, or the state is not clamped so.
-        if (!same(temperature - kEdgeProbeK)) return std::nullopt;
+        // The edge lies within the first step above the state, or the state is not clamped so:
+        // then the edge met last is not this state's either.
+        if (!same(temperature - kEdgeProbeK)) {
+            walk.ForgetTableEdge();
+            return std::nullopt;
+        }
     } else if (const std::optional<double> known = walk.KnownTableEdge(); known && *known > temperature + kEdgeProbeK &&
                                                                           same(*known - kEdgeProbeK) &&
                                                                           !same(*known + kEdgeProbeK)) {
@@ -137,10 +149,10 @@ std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string&
     return at(above) + rise * (temperature - above);
 }
 
-double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m) {
-    if (!HumidGasFlag || (HumidityInputKind == kHumidityRelative && !walk.Water()) || !(m.density > 0.0)) return 0.0;
+double BalanceNoise(const LineMediumProperties& m) {
+    if (!(m.humidityStray > 0.0) || !(m.density > 0.0)) return 0.0;
     constexpr double kVapourEnthalpyBound = 3000.0, kStraySafety = 4.0;
-    return kStraySafety * kJoulePerKilojoule * kHumiditySearchTolerance * kVapourEnthalpyBound *
+    return kStraySafety * kJoulePerKilojoule * m.humidityStray * kVapourEnthalpyBound *
            std::fabs(m.vapourDensity / m.density);
 }
 

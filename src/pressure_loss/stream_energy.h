@@ -45,6 +45,7 @@ public:
         inletEnthalpy_ = inlet.enthalpy;
         inletDryPart_ = inlet.dryPartEnthalpy;
         lastEnthalpy_ = inlet.enthalpy;
+        lastTemperature_ = inletTemperature_;
     }
     // With the velocity given instead of computed from the density.
     double AtVelocity(double pressure, double temperature, double velocity) {
@@ -60,6 +61,8 @@ public:
     // the balance.
     bool MetBeyond() const { return metBeyond_; }
     void ForgetBeyond() { metBeyond_ = false; }
+    // The largest BalanceNoise of the states evaluated.
+    double Noise() const { return noise_; }
 
 private:
     double Enthalpy(double pressure, double temperature);
@@ -68,11 +71,14 @@ private:
     LineWalkState* walk_;
     std::string medium_;
     double massFlow_, area_, inletTemperature_;
-    double inletEnthalpy_ = 0.0, density_ = 0.0;
+    double inletEnthalpy_ = 0.0, density_ = 0.0, noise_ = 0.0;
     double inletDryPart_ = std::numeric_limits<double>::quiet_NaN();
     bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
     // The enthalpy of the last evaluation read as it stands.
     double lastEnthalpy_ = std::numeric_limits<double>::quiet_NaN();
+    // The temperature (degC) of the last evaluation read: another one at which the table gives the
+    // same enthalpy has found it clamped.
+    double lastTemperature_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A segment whose inlet lies beyond a table that was clamped there, while at the outlet pressure
@@ -90,19 +96,25 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
 // medium is a gas read from tables (not steam, water or a liquid).
 bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium);
 
+// Whether `temperature` (degC) lies below the table edge the walk's balance found last.
+bool BelowKnownEdge(const LineWalkState& walk, double temperature);
+
 // The enthalpy (kJ/kg) at (pressure, temperature) of a state whose enthalpy table is clamped below
 // its edge in temperature there (it gives `clamped`, its edge's enthalpy, a step warmer too): the
 // edge's enthalpy continued down to the temperature as the table rises just above its edge (the
 // first terms of its Taylor series there), the edge searched upwards. None for a state the table
-// does not clamp so, or where it gives no other enthalpy within a few hundred kelvins.
+// does not clamp so (the edge found last is then forgotten), or where it gives no other enthalpy
+// within a few hundred kelvins.
 std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string& medium, double pressure,
                                          double temperature, double clamped);
 
-// How far (J/kg) a humid gas's stream energy may stray from a rise with the temperature: where
-// the walk carries its water, or its humidity is given as an absolute or specific one or as a dew
-// point, each state finds its relative humidity to kHumiditySearchTolerance, and the vapour's share
-// of the enthalpy (some 3000 kJ/kg at most, at its partial pressure) strays with it.
-double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m);
+// How far (J/kg) a humid gas's stream energy at the state `m` may stray from a rise with the
+// temperature: the state finds its relative humidity to its humidityStray (solved from its part
+// densities where the walk carries its water, searched where the humidity is given as an absolute
+// or specific one or as a dew point and no water is carried, or where the solution does not hold),
+// and the vapour's share of the enthalpy (some 3000 kJ/kg at most, at its partial pressure) strays
+// with it.
+double BalanceNoise(const LineMediumProperties& m);
 
 // The temperature at which `balance` (the stream energy of `energy` at a temperature) meets
 // `target`, searched from `start`. Where the balance reads no table beyond its end, no table is
@@ -110,7 +122,8 @@ double BalanceNoise(const LineWalkState& walk, const LineMediumProperties& m);
 // tables, its end is found from a few evaluations (SearchRisingBalance). Where one of them reads
 // beyond the tables or finds a clamped table (whose enthalpy goes on with cp in the order of the
 // evaluations), or the balance does not rise, the search is made step by step from the start, as
-// it is beyond the tables, with `energy` as it was.
+// it is beyond the tables, with `energy` as it was. The rising search takes the noise of the states
+// it has evaluated, from `noise` (the inlet's) on.
 template <class Balance>
 double BalancedTemperature(LineWalkState& walk, StreamEnergy& energy, const StateReach& inlet, double noise,
                            double start, double firstStep, double target, double tolerance, int steps, bool probeRuns,
@@ -134,7 +147,7 @@ double BalancedTemperature(LineWalkState& walk, StreamEnergy& energy, const Stat
                 }
                 return e;
             },
-            noise);
+            [&] { return std::fmax(noise, trial.Noise()); });
         walk.SetBalanceOnCp(false);
         if (t) {
             energy = trial;

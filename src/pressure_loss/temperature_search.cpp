@@ -158,8 +158,9 @@ private:
 // with the temperature, or that finds no state, leaves it without an answer.
 class RisingBalanceSearch {
 public:
-    RisingBalanceSearch(double target, double tolerance, double noise, const std::function<double(double)>& energy)
-        : target_(target), tolerance_(tolerance), noise_(noise), energy_(energy), margin_(noise) {}
+    RisingBalanceSearch(double target, double tolerance, double noise, const std::function<double(double)>& energy,
+                        const std::function<double()>* noiseNow = nullptr)
+        : target_(target), tolerance_(tolerance), noise_(noise), energy_(energy), noiseNow_(noiseNow), margin_(noise) {}
 
     std::optional<double> Run(double start, double firstStep, int steps) {
         if (!Evaluate(start)) return std::nullopt;
@@ -247,6 +248,7 @@ private:
         } catch (const CalcError&) {
             return false;
         }
+        if (noiseNow_) noise_ = std::max(noise_, (*noiseNow_)());
         const std::size_t at = Lower(temperature);
         for (std::size_t i = count_; i > at; --i) points_[i] = points_[i - 1];
         points_[at] = {temperature, difference, SideOf(difference)};
@@ -373,6 +375,7 @@ private:
 
     double target_, tolerance_, noise_;
     const std::function<double(double)>& energy_;
+    const std::function<double()>* noiseNow_;
     std::array<Point, kMostEvaluations + 1> points_{};
     std::size_t count_ = 0;
     double margin_ = 0.0;
@@ -391,6 +394,12 @@ double SearchTemperature(double start, double firstStep, double target, double t
 std::optional<double> SearchRisingBalance(double start, double firstStep, double target, double tolerance, int steps,
                                           const std::function<double(double)>& energy, double noise) {
     return RisingBalanceSearch(target, tolerance, noise, energy).Run(start, firstStep, steps);
+}
+
+std::optional<double> SearchRisingBalance(double start, double firstStep, double target, double tolerance, int steps,
+                                          const std::function<double(double)>& energy,
+                                          const std::function<double()>& noise) {
+    return RisingBalanceSearch(target, tolerance, noise(), energy, &noise).Run(start, firstStep, steps);
 }
 
 }  // namespace tubalyx

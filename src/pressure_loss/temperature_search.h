@@ -25,5 +25,11 @@ double SearchTemperature(double start, double firstStep, double target, double t
 // the temperature or finds no state (CalcError): the balance then asks for the step-by-step search.
 std::optional<double> SearchRisingBalance(double start, double firstStep, double target, double tolerance, int steps,
                                           const std::function<double(double)>& energy, double noise = 0.0);
+// The same where the noise of the balance (how far an evaluation may stray from the rise) is that
+// of the states evaluated so far: `noise` is asked after every evaluation, and a larger one widens
+// the margin by which evaluations place the trials from then on.
+std::optional<double> SearchRisingBalance(double start, double firstStep, double target, double tolerance, int steps,
+                                          const std::function<double(double)>& energy,
+                                          const std::function<double()>& noise);
 
 }  // namespace tubalyx

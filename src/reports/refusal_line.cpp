@@ -19,10 +19,9 @@ constexpr int kLongestEcho = 40;
 // The characters of a report line the window shows whole at the report's size.
 constexpr int kWholeLineChars = 63;
 
-std::string Number(double value) {
-    const std::string text = FormatFixed(value, kReportDigits);
-    return text.substr(text.find_first_not_of(' '));
-}
+std::string Trimmed(const std::string& text) { return text.substr(text.find_first_not_of(' ')); }
+
+std::string Number(double value) { return Trimmed(FormatFixed(value, kReportDigits)); }
 
 std::string FigureText(const RefusalFigure& figure) {
     switch (figure.unit) {
@@ -33,6 +32,7 @@ std::string FigureText(const RefusalFigure& figure) {
         case FigureUnit::MetrePerSecond: return Number(figure.value) + " m/s";
         case FigureUnit::Celsius: return Number(figure.value) + " C";
         case FigureUnit::Text: return OneLineEcho(figure.text, kLongestEcho);
+        case FigureUnit::PlainAtMost: return Trimmed(FormatFixedRoundedDown(figure.value, kReportDigits));
     }
     return {};
 }

@@ -39,7 +39,7 @@ inline constexpr LangText OperatingRangeUnsettled{"sökningen över driftområde
 inline constexpr LangText NoBorePassesFlow{"inget hål mindre än röret släpper igenom flödet vid detta tryckfall", "keine Bohrung kleiner als das Rohr lässt den Durchfluss bei diesem Druckabfall durch", "no bore smaller than the tube passes the flow at this drop"};
 inline constexpr LangText LineAtSpeedOfSound{"flödeshastigheten i ledningen ({1}) når gasens ljudhastighet ({2})", "Strömungsgeschwindigkeit in der Leitung ({1}) erreicht die Schallgeschwindigkeit des Gases ({2})", "flow speed in the line ({1}) reaches the gas's speed of sound ({2})"};
 inline constexpr LangText LineReachesSound{"gasen når sin ljudhastighet vid {1}", "das Gas erreicht bei {1} seine Schallgeschwindigkeit", "the gas reaches its speed of sound at {1}"};
-inline constexpr LangText LineChokes{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h, inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h, not {3} kg/h"};
+inline constexpr LangText LineChokes{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen högst {2} kg/h ({3} kg/h angivet)", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung höchstens {2} kg/h durch ({3} kg/h eingegeben)", "the gas reaches its speed of sound at {1}: from this inlet state the line passes at most {2} kg/h ({3} kg/h typed)"};
 inline constexpr LangText PocketPipeReachesSound{"gasen når sin ljudhastighet i röret mellan termometern och strypelementet", "das Gas erreicht im Rohr zwischen Thermometer und Drosselgerät seine Schallgeschwindigkeit", "the gas reaches its speed of sound in the pipe between the thermometer and the device"};
 inline constexpr LangText LinePressureAtZero{"trycket i ledningen faller till 0 före {1}", "der Druck in der Leitung fällt vor {1} auf 0", "the pressure in the line falls to 0 before {1}"};
 inline constexpr LangText LiquidAtVapourPressure{"vätskan faller till sitt ångtryck ({2}) vid {1}", "die Flüssigkeit fällt bei {1} auf ihren Dampfdruck ({2})", "the liquid falls to its vapour pressure ({2}) at {1}"};
@@ -65,6 +65,7 @@ inline constexpr LangText OutletPressureNotAboveZero{"utloppstryck ({1}) vid ell
 inline constexpr LangText ValveWiderThanPipe{"ventildiameter ({1}) över rördiametern ({2})", "Ventildurchmesser ({1}) über dem Rohrdurchmesser ({2})", "valve diameter ({1}) above the pipe diameter ({2})"};
 inline constexpr LangText BoreNotBelowPipe{"håldiameter ({1}) inte under rördiametern ({2})", "Bohrungsdurchmesser ({1}) nicht unter dem Rohrdurchmesser ({2})", "bore diameter ({1}) not below the pipe diameter ({2})"};
 inline constexpr LangText NoCompensationTableOfLiquid{"ingen tabell: den görs för gaser, mättad ånga och vatten, inte för denna vätska", "keine Tafel: sie wird für Gase, Sattdampf und Wasser erstellt, nicht für diese Flüssigkeit", "no table: it is made for gases, saturated steam and water, not for this liquid"};
+inline constexpr LangText LineChokesBetween{"gasen når sin ljudhastighet vid {1}: från detta inloppstillstånd klarar ledningen {2} kg/h men inte {3} kg/h", "das Gas erreicht bei {1} seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung {2} kg/h durch, aber nicht {3} kg/h", "the gas reaches its speed of sound at {1}: from this inlet state the line passes {2} kg/h but not {3} kg/h"};
 
 // The text of a value; none for RefusalReason::None.
 constexpr const LangText* RefusalText(RefusalReason value) {
@@ -128,6 +129,7 @@ constexpr const LangText* RefusalText(RefusalReason value) {
         case RefusalReason::ValveWiderThanPipe: return &ValveWiderThanPipe;
         case RefusalReason::BoreNotBelowPipe: return &BoreNotBelowPipe;
         case RefusalReason::NoCompensationTableOfLiquid: return &NoCompensationTableOfLiquid;
+        case RefusalReason::LineChokesBetween: return &LineChokesBetween;
     }
     return nullptr;
 }

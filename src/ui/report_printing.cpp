@@ -182,18 +182,28 @@ void ReportPrintJob::Run() {
     y_ = 0;
     LayoutTop = 0;
     PrintPageHeader();
+    const int bodyTop = y_;
     const TRichEdit& report = Form1().RichEdit1;
     for (int line = 0; line < report.LineCount(); ++line) {
         const std::string text = report.Line(line);
-        for (const std::string& piece : Pieces(text)) {
+        const std::vector<std::string> pieces = Pieces(text);
+        // A line broken into pieces starts on the next page when its pieces fit there together but
+        // not below: the reader finds it whole in one place. One taller than a page runs on.
+        UseLineAttributes(report, line);
+        FitFont(text);
+        const int height = static_cast<int>(pieces.size()) * LineStep();
+        const bool together = bodyTop + height + footerHeight_ <= printer_.PageHeight();
+        bool next = y_ > bodyTop && together && y_ + height + footerHeight_ > printer_.PageHeight();
+        for (const std::string& piece : pieces) {
             UseLineAttributes(report, line);
             FitFont(text);
-            if (y_ + LineStep() + footerHeight_ > printer_.PageHeight()) {
+            if (next || y_ + LineStep() + footerHeight_ > printer_.PageHeight()) {
                 PrintPageFooter(false);
                 StartPage();
                 PrintPageHeader();
                 UseLineAttributes(report, line);
                 FitFont(text);
+                next = false;
             }
             PrintLine(piece);
         }

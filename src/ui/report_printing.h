@@ -9,7 +9,8 @@
 // that would then reach into the right margin (as wide as the left one) prints at the largest
 // size that keeps it out, never below 6 points; one too wide even at 6 points prints on as
 // many lines as it needs, broken between its words (a word wider than a whole line alone is
-// cut). Nothing of a line is lost. The line step is the printed character height plus 10 pixels.
+// cut), its pieces together on one page where they fit on one. Nothing of a line is lost. The
+// line step is the printed character height plus 10 pixels.
 #include <string>
 
 #include "forms/rich_edit.h"

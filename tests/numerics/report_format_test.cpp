@@ -94,6 +94,30 @@ TEST(FormatFixedRoundedUp, NeverBelowTheValueAndOneLastDigitAboveAtMost) {
     }
 }
 
+// A lower bound: the number read from the text never lies above the value (a largest flow that
+// passes, typed as written, passes too), and lies below it by less than a unit of the last digit.
+TEST(FormatFixedRoundedDown, NeverAboveTheValueAndOneLastDigitBelowAtMost) {
+    const FormatCase cases[] = {
+        {8266.79, 5, "8266,7"}, {63859.9, 5, " 63859"}, {196499.9, 5, "1,9649E5"}, {1821.56, 5, "1821,5"},
+        {8266.7, 5, "8266,7"},  {0.1 + 0.2, 2, "0,3"},  {99999.9, 5, " 99999"},    {-1.24, 3, "-1,3"},
+        {0, 2, "0,0"},          {1e-9, 2, "0,0"},       {300000, 5, "   3E5"},
+    };
+    for (char sep : {',', '.'}) {
+        SeparatorGuard g(sep);
+        for (const FormatCase& c : cases)
+            EXPECT_EQ(FormatFixedRoundedDown(c.value, c.width), On(sep, c.text)) << c.value << " " << c.width;
+    }
+    SeparatorGuard g('.');
+    for (int k = 1; k < 240; ++k) {
+        const double value = 1e-4 * std::pow(1.047, k) * 3600;  // 0.36 to 32 000, on no decimal grid
+        const std::string down = FormatFixedRoundedDown(value, 5), near = FormatFixed(value, 5);
+        const std::size_t point = near.find('.');
+        const double unit = std::pow(10.0, point == std::string::npos ? 0.0 : -double(near.size() - point - 1));
+        EXPECT_LE(std::stod(down), value) << value;
+        EXPECT_LT(value - std::stod(down), unit) << value;
+    }
+}
+
 TEST(FormatGeneral, FifteenSignificantDigitsOnBothSeparators) {
     for (char sep : {',', '.'}) {
         SeparatorGuard g(sep);

@@ -60,5 +60,32 @@ TEST(GasPath, TheIsothermalPathIsTheIsothermalGasEquation) {
     }
 }
 
+// The flux at which a pipe brings the gas just to its speed of sound at its end: Fanno's
+// fL*/D = (1 - M^2) / (kappa M^2) + (kappa + 1) / (2 kappa) ln((kappa + 1) M^2 / (2 + (kappa - 1) M^2))
+// adiabatic, and zeta = (1 - M^2) / M^2 + ln M^2 isothermal (the isothermal gas equation with the
+// outlet at p1 M, M = v1 / sqrt(p1 / rho1)), solved for the inlet Mach number by bisection here.
+TEST(ChokingMassFlux, BringsTheGasToItsSpeedOfSoundAtThePipesEnd) {
+    const auto fanno = [](double m) {
+        const double m2 = m * m;
+        return (1 - m2) / (kKappa * m2) +
+               (kKappa + 1) / (2 * kKappa) * std::log((kKappa + 1) * m2 / (2 + (kKappa - 1) * m2));
+    };
+    const auto isothermal = [](double m) { return (1 - m * m) / (m * m) + std::log(m * m); };
+    for (const double zeta : {1e-3, 0.5, 6.7, 40.0, 2000.0}) {
+        for (const GasExpansion expansion : {GasExpansion::Adiabatic, GasExpansion::Isothermal}) {
+            const bool adiabatic = expansion == GasExpansion::Adiabatic;
+            double lo = 1e-6, hi = 1;
+            for (int i = 0; i < 200; ++i)
+                ((adiabatic ? fanno : isothermal)(0.5 * (lo + hi)) > zeta ? lo : hi) = 0.5 * (lo + hi);
+            const double sound = std::sqrt((adiabatic ? kKappa : 1.0) * kPressure / kDensity);
+            const double expected = 0.5 * (lo + hi) * sound * kDensity;
+            const double flux = ChokingMassFlux(expansion, kPressure, kDensity, kKappa, zeta);
+            EXPECT_NEAR(flux, expected, 1e-9 * expected) << zeta << (adiabatic ? " adiabatic" : " isothermal");
+            const GasPath path(expansion, kPressure, kDensity, flux, kKappa);
+            EXPECT_NEAR(ResistanceToSound(path, kPressure), zeta, 1e-8 * zeta) << zeta;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tubalyx

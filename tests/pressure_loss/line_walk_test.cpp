@@ -454,6 +454,23 @@ TEST(SearchRisingBalance, EndsWhereTheStepByStepSearchEndsFromAFewEvaluations) {
         EXPECT_EQ(*found, expected) << c.name;
         EXPECT_LE(evaluations, c.mostEvaluations) << c.name;
     }
+    // The noise told by the states as they are evaluated (a humid state says how far its water may
+    // stray): none at first, twice the balance's stray once an evaluation meets the stretch where it
+    // strays (told none there, its falls would leave the search without an answer).
+    for (const double from : {20.5, 21.05, 21.0993}) {
+        const auto straying = [&](double t) {
+            return target + 560 * (t - 21.0993931) + (t > from ? 0.05 * std::sin(1e7 * t) : 0.0);
+        };
+        double noise = 0.0;
+        const std::function<double(double)> told = [&](double t) {
+            if (t > from) noise = 0.1;
+            return straying(t);
+        };
+        const std::optional<double> found =
+            SearchRisingBalance(20, 0.01, target, 1e-7, 1000, told, [&] { return noise; });
+        ASSERT_TRUE(found) << from;
+        EXPECT_EQ(*found, StepByStepSearch(20, 0.01, target, 1e-7, 1000, straying)) << from;
+    }
     const std::function<double(double)> falling = [&](double t) { return target - 1000 * (t - 15); };
     EXPECT_FALSE(SearchRisingBalance(20, 0.01, target, 1e-10, 1000, falling));
     const std::function<double(double)> frozen = [&](double t) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/screen.h"
 #include "numerics/decimal_separator.h"
 #include "numerics/text_utils.h"
 #include "pdf_text.h"
@@ -35,10 +36,15 @@ TEST(PrintedLines, EveryLineOfABigReportStandsWholeInThePdf) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.path() + "/report.pdf";
     SetDecimalSeparator('.');
+    // The window as the program opens it on a 1600 x 900 screen: its font, its report's width, an
+    // empty report and an empty page head and foot in the sizes the window gives them. A window
+    // never created (this test alone) or one that earlier tests sized, scaled or filled otherwise
+    // prints another report.
+    Screen().SetSize(1600, 900);
+    Screen().SetWorkAreaHeight(900);
+    MainFormUnitInit();
+    CreateMainWindow();
     TForm1& f = Form1();
-    // Only this run's report: what earlier tests left in the window is no part of it.
-    f.RichEdit1.Clear();
-    SetStartDefaults();
     LanguageLetter = 'E';
     ApplyLanguage('E');
     CalcFunction = "Strypf", MediumCode = "LUF", DeviceCode = "S", DeviceVariantCode = "R", SolveFor = "DI";

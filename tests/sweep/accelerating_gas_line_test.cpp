@@ -37,29 +37,41 @@ std::string ToText(double x) {
 
 double Area(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
 
-// A line Run in English, the flow typed in kg/h; `isothermal` clicks the expansion mode over.
-std::vector<std::string> RunLine(const std::string& steps, double flowKgh, bool isothermal) {
+// A line Run in `language`, the flow typed in kg/h as `flowText`, through `fittings`; `isothermal`
+// clicks the expansion mode over.
+std::vector<std::string> RunLineTyped(const std::string& steps, const std::string& flowText, bool isothermal,
+                                      const std::vector<SlowLineFitting>& fittings = {},
+                                      const std::string& language = "English") {
     Start();
-    Steps("English Tryckf maxflowsort>kgh Dstorrahetmm=0.05 " + steps + " maxflowantal=" + ToText(flowKgh) +
+    Steps(language + " Tryckf maxflowsort>kgh Dstorrahetmm=0.05 " + steps + " maxflowantal=" + flowText +
           (isothermal ? " adiabat" : ""));
+    EXPECT_TRUE(PlaceFittings(fittings)) << steps;
     Click("Runbutton");
     return NewestReport();
 }
 
-// The reason line above the failure line of a line that chokes: where, and the flows (kg/h) the
-// line passes and does not.
+std::vector<std::string> RunLine(const std::string& steps, double flowKgh, bool isothermal) {
+    return RunLineTyped(steps, ToText(flowKgh), isothermal);
+}
+
+// The reason line above the failure line of a line that chokes, in English: the largest flow (kg/h)
+// the line passes as the reason writes it, and the flow typed.
 struct ChokeReason {
-    double passes = std::nan(""), chokes = std::nan("");
+    std::string passesText;
+    double passes = std::nan(""), typed = std::nan("");
 };
 
 std::optional<ChokeReason> Refused(const std::vector<std::string>& report) {
     if (report.size() < 2 || report.back() != "NOTE! INPUT FALSE/FLOW TO BIG!") return std::nullopt;
     const std::string& reason = report[report.size() - 2];
-    const std::string lead = "the gas reaches its speed of sound at ";
-    if (!reason.starts_with(lead)) return std::nullopt;
+    if (!reason.starts_with("the gas reaches its speed of sound at ")) return std::nullopt;
     ChokeReason r;
-    if (const auto at = reason.find("passes "); at != std::string::npos) r.passes = std::stod(reason.substr(at + 7));
-    if (const auto at = reason.find("not "); at != std::string::npos) r.chokes = std::stod(reason.substr(at + 4));
+    const std::string most = "passes at most ";
+    if (const auto at = reason.find(most); at != std::string::npos) {
+        r.passesText = reason.substr(at + most.size(), reason.find(' ', at + most.size()) - at - most.size());
+        r.passes = std::stod(r.passesText);
+    }
+    if (const auto at = reason.find(" kg/h ("); at != std::string::npos) r.typed = std::stod(reason.substr(at + 7));
     return r;
 }
 
@@ -160,8 +172,8 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
         ASSERT_TRUE(reason) << c.steps << " at " << c.flowKgh;
         const double largest = Air(c.pressure, c.temperature, c.length, c.diameter, c.flowKgh).Largest(c.isothermal);
         EXPECT_NEAR(reason->passes, largest, 0.02 * largest) << c.steps << " at " << c.flowKgh;
-        EXPECT_LT(reason->passes, reason->chokes) << c.steps;
-        EXPECT_LE(reason->chokes, c.flowKgh) << c.steps;
+        EXPECT_LT(reason->passes, c.flowKgh) << c.steps;
+        EXPECT_EQ(reason->typed, c.flowKgh) << c.steps;
         // The flow it says it passes computes.
         EXPECT_FALSE(Refused(RunLine(c.steps, reason->passes, c.isothermal))) << c.steps << " at " << reason->passes;
     }
@@ -175,6 +187,110 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
         ASSERT_GE(report.size(), 2u);
         EXPECT_TRUE(report[report.size() - 2].starts_with(lead)) << report[report.size() - 2];
         EXPECT_NE(report[report.size() - 2].find(" kg/h"), std::string::npos) << language;
+    }
+}
+
+// The lines of the largest-flow search: hydrogen at 20 degC and 1000 kPa in 2000 m of DN 200 (the
+// build before named 8266.7 kg/h, refused when typed), humid natural gas at 100 % RH, 200 degC and
+// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), and the air line above. The flow named, typed as
+// the reason writes it, computes; a thousandth more is refused; the reason gives the flow typed, and
+// reads the same in the three languages with the same figures. (Humid methane through a cone, an
+// expansion and a tee: WhereTheSearchsBoundsEndIt..., below.)
+TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndAThousandthMoreChokes) {
+    struct Case {
+        const char* what;
+        const char* steps;
+        const char* typed;  // kg/h
+        std::vector<SlowLineFitting> fittings;
+    };
+    const Case cases[] = {
+        {"hydrogen", "H2 abstryckantal=1000 temp=20 matstrack=2000 Dstorkallmm=200", "17714.7", {}},
+        {"humid natural gas",
+         "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100",
+         "64446",
+         {}},
+        {"air", "LUF abstryckantal=600 temp=20 matstrack=150 Dstorkallmm=50", "1875.3", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
+        const std::optional<ChokeReason> reason = Refused(report);
+        ASSERT_TRUE(reason) << c.what << ": " << (report.empty() ? "" : report.back());
+        ASSERT_FALSE(reason->passesText.empty()) << c.what << ": " << report[report.size() - 2];
+        // The flow typed, as the report writes its numbers (five digits).
+        EXPECT_NEAR(reason->typed, std::stod(c.typed), 5e-5 * std::stod(c.typed)) << c.what;
+        EXPECT_LT(reason->passes, reason->typed) << c.what;
+        // The flow named, typed as written, computes: the drop line is there and no failure line.
+        const std::vector<std::string> named = RunLineTyped(c.steps, reason->passesText, false, c.fittings);
+        EXPECT_FALSE(Refused(named)) << c.what << " at " << reason->passesText << ": " << named.back();
+        EXPECT_TRUE(Holds(named, kDropLabel)) << c.what << " at " << reason->passesText;
+        // A thousandth more chokes.
+        const std::string more = ToText(1.001 * reason->passes);
+        EXPECT_TRUE(Refused(RunLineTyped(c.steps, more, false, c.fittings))) << c.what << " at " << more;
+
+        // The reason in the three languages, with the figures the English one gives.
+        const std::string& english = report[report.size() - 2];
+        const std::string at = "speed of sound at ";
+        const std::string where =
+            english.substr(english.find(at) + at.size(), english.find(" m:") - english.find(at) - at.size());
+        const std::string typed =
+            english.substr(english.find(" kg/h (") + 7, english.find(" kg/h typed") - english.find(" kg/h (") - 7);
+        const std::string& passes = reason->passesText;
+        EXPECT_EQ(english, "the gas reaches its speed of sound at " + where +
+                               " m: from this inlet state the line passes at most " + passes + " kg/h (" + typed +
+                               " kg/h typed)")
+            << c.what;
+        const std::pair<const char*, std::string> languages[] = {
+            {"Svenska", "gasen når sin ljudhastighet vid " + where +
+                            " m: från detta inloppstillstånd klarar ledningen högst " + passes + " kg/h (" + typed +
+                            " kg/h angivet)"},
+            {"Deutsch", "das Gas erreicht bei " + where +
+                            " m seine Schallgeschwindigkeit: aus diesem Eintrittszustand lässt die Leitung höchstens " +
+                            passes + " kg/h durch (" + typed + " kg/h eingegeben)"},
+        };
+        for (const auto& [language, expected] : languages) {
+            const std::vector<std::string> other = RunLineTyped(c.steps, c.typed, false, c.fittings, language);
+            ASSERT_GE(other.size(), 2u) << c.what << " " << language;
+            EXPECT_EQ(other[other.size() - 2], expected) << c.what << " " << language;
+        }
+    }
+}
+
+// Lines whose walks close below the flow they pass refine deep, their states beyond their tables,
+// so that the search's bounds end it before its bracket closes: dry ammonia at 20 degC and 1000 kPa
+// in 150 m of 50 mm, 1.1 times the flow it passes; humid methane at 3 g/kg, 400 degC and 25 MPa in
+// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
+// tee at 90 m, at 300 t/h (1.8138E5 kg/h named two builds before, where 1.001 times it computed too;
+// the build before refused 1.97E5 kg/h at the expander, its loss taken in the narrow pipe before
+// it, and named 1.9649E5 as the most the line passes: taken behind the expander, 1.975E5 computes,
+// and the walks a little above it do not settle). The reason names the flow that passes, which
+// computes when typed, and the flow that does not, which is refused; the build before named the
+// bracket of its own search.
+TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPassesAndOneThatDoesNot) {
+    struct Case {
+        const char* steps;
+        const char* typed;  // kg/h
+        std::vector<SlowLineFitting> fittings;
+    };
+    const Case cases[] = {
+        {"NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", "3620.85", {}},
+        {"CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
+         kConeExpansionTee},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
+        ASSERT_GE(report.size(), 2u) << c.steps;
+        const std::string& reason = report[report.size() - 2];
+        const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
+        const auto at = reason.find(lead), middle = reason.find(but);
+        ASSERT_NE(at, std::string::npos) << reason;
+        ASSERT_NE(middle, std::string::npos) << reason;
+        const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
+        const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
+        EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
+        const std::vector<std::string> named = RunLineTyped(c.steps, passes, false, c.fittings);
+        EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
+        // Refused, whichever check of the walk refuses it.
+        EXPECT_EQ(RunLineTyped(c.steps, chokes, false, c.fittings).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
     }
 }
 
@@ -215,7 +331,7 @@ TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnerg
                 }
                 const std::optional<ChokeReason> reason = Refused(RunLine(steps, 1.03 * largest, isothermal));
                 ASSERT_TRUE(reason) << what;
-                EXPECT_GT(reason->chokes, 0.98 * largest) << what;
+                EXPECT_GT(reason->passes, 0.98 * largest) << what;
                 EXPECT_LT(reason->passes, 1.02 * largest) << what;
             }
         }

@@ -110,7 +110,8 @@ const Duty kDuties[] = {
      "the liquid falls to its vapour pressure (467.81 kPa) at 99.87 m"},
     {"Tryckf LUF maxflowsort>kgh temp=20 abstryckantal=600 matstrack=150 Dstorkallmm=50 Dstorrahetmm=0.05 maxflowantal=1875.3",
      RefusalReason::LineChokes,
-     "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes 1821.4 kg/h, not 1821.6 kg/h"},
+     "the gas reaches its speed of sound at 141.12 m: from this inlet state the line passes at most 1821.5 kg/h (1875.3 kg/h "
+     "typed)"},
     // The user's liquid with no vapour pressure typed falls to zero pressure (water boils first).
     {"Tryckf LIQ rbg=1000 abstryckantal=200 Dstorkallmm=50 matstrack=1000 maxflowantal=100", RefusalReason::LinePressureAtZero,
      "the pressure in the line falls to 0 before 1000.0 m"},

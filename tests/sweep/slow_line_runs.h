@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "forms/screen.h"
 #include "state/pressure_loss_state.h"
+#include "ui/calculation_reset.h"
 #include "ui/form1.h"
+#include "ui/startup.h"
 
 namespace tubalyx::sweep {
 
@@ -43,6 +46,26 @@ inline SlowLineRun CensusLine(std::string what, const char* medium, const char* 
              {"Dstorkallmm", "100"},
              {"Dstorrahetmm", "0.05"}},
             std::move(fittings)};
+}
+
+// `length` m of `diameter` mm (k 0.05 mm) at `temperature` degC, `pressure` kPa and `flow` kg/h of
+// the medium's menu item; a humid gas with its humidity kind's item and value.
+inline SlowLineRun PlainLine(std::string what, const char* medium, const char* temperature, const char* pressure,
+                             const char* flow, const char* length, const char* diameter, const char* kind = nullptr,
+                             const char* humidity = nullptr) {
+    SlowLineRun run{std::move(what), {medium}, {}};
+    if (kind) {
+        run.picks.push_back(kind);
+        run.typed.push_back({"relabsspecfukt", humidity});
+    }
+    run.picks.push_back("maxflowsort>kgh");
+    run.typed.insert(run.typed.end(), {{"abstryckantal", pressure},
+                                       {"temp", temperature},
+                                       {"maxflowantal", flow},
+                                       {"matstrack", length},
+                                       {"Dstorkallmm", diameter},
+                                       {"Dstorrahetmm", "0.05"}});
+    return run;
 }
 
 // Humid ammonia far below its tables: -40 degC, 25 MPa and 300 t/h in 100 m of DN 100, the
@@ -188,6 +211,15 @@ inline bool PrepareSlowLineRun(const SlowLineRun& run) {
         if ((found = found && e)) e->UserSetText(text);
     }
     return PlaceFittings(run.fittings) && found;
+}
+
+// The run prepared in a window started anew (1600 x 1200); false when a control it names is missing.
+inline bool StartSlowLineRun(const SlowLineRun& run) {
+    ResetCalculationState();
+    Screen().SetSize(1600, 1200);
+    MainFormUnitInit();
+    CreateMainWindow();
+    return PrepareSlowLineRun(run);
 }
 
 }  // namespace tubalyx::sweep

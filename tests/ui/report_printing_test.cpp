@@ -145,6 +145,55 @@ TEST(ReportPrinting, LinesWiderThanThePageShrinkToFitAndNeverBelowSixPoints) {
     EXPECT_EQ(ops[op].Font.Size, 19);
 }
 
+// A line too wide even at 6 points prints as pieces of 13 ten-character words (129 characters of
+// the 132 that 3968 pixels hold at 6 points), 60 pixels apart (50 + 10). The date line and the
+// foot's "(forts)" take 168 pixels each at 19 points, so the body runs from 168 to 6848 and holds
+// 39 report lines of 168. A line's pieces stay together on one page where they fit on it; one
+// taller than a page starts where it is and runs on.
+TEST(ReportPrinting, AWrappedLinesPiecesStayTogetherOnOnePage) {
+    const struct {
+        int fillers, words;
+        std::size_t firstPage, lastPage;
+        int firstTop;
+    } cases[] = {
+        {38, 39, 0, 0, 168 + 38 * 168},       // 6552 + 3 * 60 = 6732: fits below the fillers
+        {39, 39, 1, 1, 168},                  // 6720 + 180 runs past 6848: all three on the next page
+        {40, 39, 1, 1, 168 + 168},            // the 40th filler opens page 2
+        {10, 39 * 40, 0, 1, 168 + 10 * 168},  // 120 pieces, 7200 pixels: more than a page's body
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.fillers) + " fillers, " + std::to_string(c.words) + " words";
+        TRichEdit& report = Form1().RichEdit1;
+        report.Clear();
+        report.SetSelAttributes(TTextAttributes{});
+        for (int i = 0; i < c.fillers; ++i) report.Add("filler " + std::to_string(i));
+        std::string wide;
+        for (int i = 0; i < c.words; ++i) wide += (i ? " w" : "w") + std::string(8, static_cast<char>('a' + i % 26));
+        report.Add(wide);
+        report.Add("after");
+        const std::vector<TPrintedPage>& pages = PrintedReport({}, {});
+        std::string joined;
+        std::size_t firstPage = pages.size(), lastPage = 0, pieces = 0;
+        int firstTop = -1;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            for (const TCanvasOp& op : pages[p].Ops) {
+                if (!op.Text.starts_with("waaaa") && !(pieces > 0 && op.Text.starts_with("w"))) continue;
+                if (pieces++ == 0) firstPage = p, firstTop = op.Points[0].Y;
+                lastPage = p;
+                joined += (joined.empty() ? "" : " ") + op.Text;
+                EXPECT_EQ(op.Font.Size, 6) << name;
+            }
+        }
+        EXPECT_EQ(joined, wide) << name;
+        EXPECT_EQ(pieces, static_cast<std::size_t>((c.words + 12) / 13)) << name;
+        EXPECT_EQ(firstPage, c.firstPage) << name;
+        EXPECT_EQ(lastPage, c.lastPage) << name;
+        EXPECT_EQ(firstTop, c.firstTop) << name;
+        ASSERT_FALSE(pages.empty()) << name;
+        EXPECT_EQ(TextsOf(pages.back()).back(), "after") << name;
+    }
+}
+
 namespace fs = std::filesystem;
 
 using testsupport::Content;
