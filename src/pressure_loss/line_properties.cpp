@@ -60,11 +60,11 @@ void LiquidBehindCrossSection(LineWalkState& walk, const std::string& medium, do
 }
 
 // The inlet of an energy balance; a stream whose energy is the tables' own (its walk's inlet within
-// them) has, beyond an edge of them in temperature, the edge's enthalpy continued.
+// them) has, below the edge in temperature its balance met last, the edge's enthalpy continued.
 LineMediumProperties TablesOwnInlet(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
                                     StateReach& reach) {
     LineMediumProperties inlet = KeptMediumAt(walk, medium, pressure, temperature, false, reach);
-    if (ContinuesTableEdges(walk, medium) && reach.balanceBeyond && !inlet.dryPartClamped)
+    if (ContinuesTableEdges(walk, medium) && BelowKnownEdge(walk, temperature) && !inlet.dryPartClamped)
         inlet.enthalpy =
             EnthalpyBeyondEdge(walk, medium, pressure, temperature, inlet.enthalpy).value_or(inlet.enthalpy);
     return inlet;
