@@ -120,11 +120,16 @@ public:
     class LookAhead {
     public:
         explicit LookAhead(LineWalkState& walk)
-            : walk_(walk), beyond_(walk.beyondTables_), onCp_(walk.balanceOnCp_), condensed_(walk.condensed_) {}
+            : walk_(walk),
+              beyond_(walk.beyondTables_),
+              onCp_(walk.balanceOnCp_),
+              condensed_(walk.condensed_),
+              tableEdge_(walk.tableEdge_) {}
         ~LookAhead() {
             walk_.beyondTables_ = beyond_;
             walk_.balanceOnCp_ = onCp_;
             walk_.condensed_ = condensed_;
+            walk_.tableEdge_ = tableEdge_;
         }
         LookAhead(const LookAhead&) = delete;
         LookAhead& operator=(const LookAhead&) = delete;
@@ -132,6 +137,7 @@ public:
     private:
         LineWalkState& walk_;
         bool beyond_, onCp_, condensed_;
+        std::optional<double> tableEdge_;
     };
 
 private:

@@ -20,12 +20,16 @@ inline constexpr double kStandardGravity = 9.80665;
 // The specific energy 1000 h + v^2/2 + g z (J/kg) of the stream at (pressure, temperature),
 // the velocity from the mass flow through `area`. A table that gives the enthalpy of the
 // previous evaluation again (to its last two binary digits) has clamped the state; its enthalpy
-// is continued with cp from the inlet. A humid gas's enthalpy weighs its dry part's table with
-// the vapour, whose share moves the whole also where that table is clamped (humid hydrogen beyond
-// its table's 500 K would take hundreds of kelvins for a few joules): where the state finds its
-// dry part's table clamped, that part goes on with its own cp from the inlet at every trial, so
-// that the balance is one function of the temperature whatever the order of its evaluations.
-// The states are the walk's: a balance gone on with cp is noted in it.
+// is continued with cp from the inlet. A stream whose walk's inlet lies within the tables, whose
+// energy is theirs, has at a state beyond an edge of them in temperature the edge's enthalpy at its
+// own pressure continued (EnthalpyBeyondEdge): argon cooling as it expands below 170 K between 2.5
+// and 10 MPa, where its table has no data, kept its temperature at the edge on cp from each
+// segment's inlet, the table's change with the pressure there left out. A humid gas's enthalpy weighs its dry part's
+// table with the vapour, whose share moves the whole also where that table is clamped (humid hydrogen beyond its
+// table's 500 K would take hundreds of kelvins for a few joules): where the state finds its dry part's table clamped,
+// that part goes on with its own cp from the inlet at every trial, so that the balance is one function of the
+// temperature whatever the order of its evaluations. The states are the walk's: a balance gone on with cp is noted in
+// it.
 class StreamEnergy {
 public:
     StreamEnergy(LineWalkState& walk, const std::string& medium, double massFlow, double area, double inletTemperature)

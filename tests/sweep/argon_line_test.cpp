@@ -11,8 +11,8 @@
 // the program's tables it lies at its choke: its table reads argon at 10 MPa and -60 degC 4 %
 // denser than the data (300.3 kg/m3 interpolated between its 200 K and 250 K cells, the data's
 // 288.2), so that it passes more, and its gap's edge continued meets the table's own cells at its
-// 2.5 MPa row some 1.1 kJ/kg apart at 160 K: the march on it passes the flow typed in steps of
-// 10 kPa (up to 3787 kg/h) and chokes at 3701 kg/h in steps of 2.5 kPa, across that row. The walk
+// 2.5 MPa row some 1.1 kJ/kg apart at 160 K: the march on it passes up to 3708 kg/h, and the flow
+// typed in steps of 10 kPa but not in steps of 2.5 kPa, across that row (at 149.0 m). The walk
 // computes the line on its tables, keeping the first law through the gap, and refuses 3 % more.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(ArgonLine, TheWalkKeepsTheFirstLawThroughTheTablesGapOnTheTablesItsReportIs
 
     // The walk computes it: its outlet within 2 % and 1 K of that march, and its temperature within
     // 1 K of constant total enthalpy on the table at its printed outlet pressure (the build before
-    // printed -103.8 degC at 2213.9 kPa, where it allows -114.2 degC).
+    // printed -103.8 degC at 2213.9 kPa, where it allows -113.9 degC).
     const std::vector<std::string> report = RunArgonLine(kTypedKgh);
     ASSERT_TRUE(Holds(report, "Outlettemperature")) << report.back();
     const double outletPa = 1000 * PrintedAfter(report, "Outletpress. (BarA)=").value;

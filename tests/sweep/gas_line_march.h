@@ -181,7 +181,7 @@ private:
         if (!(resistance(m2, p2, m3, p3) > 0)) return std::nullopt;
         return Step{dz, t2, 0.5 * (m1.viscosity + m2.viscosity)};
     }
-    static constexpr double kSonicProbeShare = 1e-5;
+    static constexpr double kSonicProbeShare = 1e-3;
 
     // Through `amount` of resistance (a pipe's length in m with `pipe`, else a fitting's zeta in
     // the pipe where it stands); false where the gas reaches its speed of sound first, how far in
@@ -223,6 +223,11 @@ private:
         }
         const double hi = within(50);
         const std::optional<Step> last = StepDown(s, s.pressure - hi);
+        // Where the part that takes the rest ends beyond the speed of sound, the gas reaches it first.
+        if (!last) {
+            reached_ = done;
+            return false;
+        }
         s.pressure -= hi;
         s.temperature = last->temperature;
         return true;
