@@ -16,7 +16,9 @@
 
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_resistance.h"
+#include "state/grid_rows.h"
 #include "state/selections.h"
+#include "sweep/gas_line_march.h"
 #include "sweep/slow_line_runs.h"
 #include "sweep/window_driving.h"
 
@@ -190,11 +192,10 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
 
 // The lines of the largest-flow search: hydrogen at 20 degC and 1000 kPa in 2000 m of DN 200 (the
 // build before named 8266.7 kg/h, refused when typed), humid natural gas at 100 % RH, 200 degC and
-// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), humid methane at 3 g/kg, 400 degC and 25 MPa in
-// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
-// tee at 90 m (1.8138E5 named before, where 1.001 times it computed too), and the air line above.
-// The flow named, typed as the reason writes it, computes; a thousandth more is refused; the reason
-// gives the flow typed, and reads the same in the three languages with the same figures.
+// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), and the air line above. The flow named, typed as
+// the reason writes it, computes; a thousandth more is refused; the reason gives the flow typed, and
+// reads the same in the three languages with the same figures. (Humid methane through a cone, an
+// expansion and a tee: WhereTheSearchsBoundsEndIt..., below.)
 TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndAThousandthMoreChokes) {
     struct Case {
         const char* what;
@@ -208,9 +209,6 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
          "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100",
          "64446",
          {}},
-        {"humid methane through fittings",
-         "CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
-         kConeExpansionTee},
         {"air", "LUF abstryckantal=600 temp=20 matstrack=150 Dstorkallmm=50", "1875.3", {}},
     };
     for (const Case& c : cases) {
@@ -257,107 +255,44 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
     }
 }
 
-// Dry ammonia at 20 degC and 1000 kPa in 150 m of 50 mm, 1.1 times the flow it passes: its walks
-// close below that flow refine deep (its states lie beyond its tables), and the search's bounds end
-// it before its bracket closes. The reason names the flow that passes, which computes when typed, and
-// the flow that does not, which is refused; the build before named the bracket of its own search.
+// Lines whose walks close below the flow they pass refine deep, their states beyond their tables,
+// so that the search's bounds end it before its bracket closes: dry ammonia at 20 degC and 1000 kPa
+// in 150 m of 50 mm, 1.1 times the flow it passes; humid methane at 3 g/kg, 400 degC and 25 MPa in
+// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
+// tee at 90 m, at 300 t/h (1.8138E5 kg/h named two builds before, where 1.001 times it computed too;
+// the build before refused 1.97E5 kg/h at the expander, its loss taken in the narrow pipe before
+// it, and named 1.9649E5 as the most the line passes: taken behind the expander, 1.975E5 computes,
+// and the walks a little above it do not settle). The reason names the flow that passes, which
+// computes when typed, and the flow that does not, which is refused; the build before named the
+// bracket of its own search.
 TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPassesAndOneThatDoesNot) {
-    const std::string steps = "NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50";
-    const std::vector<std::string> report = RunLineTyped(steps, "3620.85", false);
-    ASSERT_GE(report.size(), 2u);
-    const std::string& reason = report[report.size() - 2];
-    const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
-    const auto at = reason.find(lead), middle = reason.find(but);
-    ASSERT_NE(at, std::string::npos) << reason;
-    ASSERT_NE(middle, std::string::npos) << reason;
-    const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
-    const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
-    EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
-    const std::vector<std::string> named = RunLineTyped(steps, passes, false);
-    EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
-    // Refused, whichever check of the walk refuses it.
-    EXPECT_EQ(RunLineTyped(steps, chokes, false).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
-}
-
-// --- The momentum and energy equations marched with the program's properties. -------------------
-//
-// From the inlet the pressure falls in steps; at each step's end the energy balance (adiabatic:
-// 1000 h + v^2/2 kept, by secant steps in the temperature; isothermal: the inlet's temperature) gives
-// the state, and the momentum balance dp + G^2 du + lambda / D G^2 u / 2 dx = 0, taken as
-// dx = D / lambda [(rho1 + rho2) dp / G^2 - 2 ln(u2 / u1)], the length of pipe the step takes. Where
-// a step takes no more length the gas has passed its speed of sound: the pipe chokes there.
-class MarchedLine {
-public:
-    MarchedLine(std::string medium, double pressure, double temperature, double length, double diameter,
-                bool isothermal)
-        : medium_(std::move(medium)),
-          pressure_(pressure),
-          temperature_(temperature),
-          length_(length),
-          diameter_(diameter),
-          isothermal_(isothermal) {}
-
-    struct Outcome {
-        std::optional<double> drop;  // Pa, where the gas passes the whole length
-        double soundLength = 0.0;    // m from the inlet to its speed of sound, where it does not
+    struct Case {
+        const char* steps;
+        const char* typed;  // kg/h
+        std::vector<SlowLineFitting> fittings;
     };
-
-    Outcome March(double flowKgh, int steps) const {
-        const double g = flowKgh / 3600 / Area(diameter_);
-        LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
-        const double energy = 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
-        double p = pressure_, t = temperature_, x = 0.0;
-        const double dp = pressure_ / steps;
-        for (int k = 1; k < steps; ++k) {
-            const double p2 = p - dp;
-            const double t2 = isothermal_ ? t : BalancedTemperature(p2, t, g, energy);
-            const LineMediumProperties m2 = LineMediumAt(medium_, p2, t2);
-            const double re = g * diameter_ / (0.5 * (m.viscosity + m2.viscosity));
-            const double lambda = ColebrookFrictionFactor(kRoughnessMm, 1000 * diameter_, re);
-            const double dx =
-                diameter_ / lambda * ((m.density + m2.density) * dp / (g * g) - 2 * std::log(m.density / m2.density));
-            if (!(dx > 0)) return {std::nullopt, x};
-            if (x + dx >= length_) return {pressure_ - (p - dp * (length_ - x) / dx), 0.0};
-            x += dx;
-            p = p2;
-            t = t2;
-            m = m2;
-        }
-        return {std::nullopt, x};
+    const Case cases[] = {
+        {"NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", "3620.85", {}},
+        {"CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
+         kConeExpansionTee},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
+        ASSERT_GE(report.size(), 2u) << c.steps;
+        const std::string& reason = report[report.size() - 2];
+        const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
+        const auto at = reason.find(lead), middle = reason.find(but);
+        ASSERT_NE(at, std::string::npos) << reason;
+        ASSERT_NE(middle, std::string::npos) << reason;
+        const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
+        const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
+        EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
+        const std::vector<std::string> named = RunLineTyped(c.steps, passes, false, c.fittings);
+        EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
+        // Refused, whichever check of the walk refuses it.
+        EXPECT_EQ(RunLineTyped(c.steps, chokes, false, c.fittings).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
     }
-
-    // kg/h: the largest flow the whole length passes.
-    double Largest(int steps) const {
-        const LineMediumProperties m = LineMediumAt(medium_, pressure_, temperature_);
-        double lo = 0.0, hi = 3600 * Area(diameter_) * std::sqrt(m.kappa * pressure_ * m.density);
-        for (int i = 0; i < 30 && hi - lo > 1e-5 * hi; ++i) {
-            const double mid = 0.5 * (lo + hi);
-            (March(mid, steps).drop ? lo : hi) = mid;
-        }
-        return lo;
-    }
-
-private:
-    double BalancedTemperature(double p, double start, double g, double energy) const {
-        auto miss = [&](double t) {
-            const LineMediumProperties m = LineMediumAt(medium_, p, t);
-            return 1000 * m.enthalpy + g * g / (2 * m.density * m.density) - energy;
-        };
-        double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
-        for (int i = 0; i < 30 && std::fabs(b - a) > 1e-7 && fb != fa; ++i) {
-            const double c = b - fb * (b - a) / (fb - fa);
-            a = b;
-            fa = fb;
-            b = c;
-            fb = miss(b);
-        }
-        return b;
-    }
-
-    std::string medium_;
-    double pressure_, temperature_, length_, diameter_;
-    bool isothermal_;
-};
+}
 
 // Air, nitrogen, methane, superheated steam and natural gas in a short narrow pipe, a long wide one
 // and at low pressure, at half to 95 % of the largest flow the march passes, in both modes: the drop
@@ -383,20 +318,164 @@ TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnerg
                 const std::string what = steps + (isothermal ? " isothermal" : " adiabatic");
                 // The medium as the Run sets it up, for the march.
                 RunLine(steps, 1, isothermal);
-                const MarchedLine march(MediumCode, 1000 * pipe.pressureKpa, gas.temperature, pipe.length,
-                                        0.001 * pipe.diameterMm, isothermal);
+                const GasLineMarch march(MediumCode, 1000 * pipe.pressureKpa, gas.temperature, pipe.length,
+                                         0.001 * pipe.diameterMm, kRoughnessMm, isothermal);
                 const double largest = march.Largest(200);
                 for (const double share : {0.5, 0.8, 0.9, 0.95}) {
                     const double flow = share * largest;
-                    const std::optional<double> reference = march.March(flow, 1000).drop;
-                    ASSERT_TRUE(reference) << what << " at " << flow;
+                    const std::optional<double> outlet = march.March(flow, 1000).outletPressure;
+                    ASSERT_TRUE(outlet) << what << " at " << flow;
+                    const double reference = 1000 * pipe.pressureKpa - *outlet;
                     const double drop = 1000 * ReportNumber(RunLine(steps, flow, isothermal), kDropLabel);
-                    EXPECT_NEAR(drop, *reference, 0.01 * *reference) << what << " at " << share;
+                    EXPECT_NEAR(drop, reference, 0.01 * reference) << what << " at " << share;
                 }
                 const std::optional<ChokeReason> reason = Refused(RunLine(steps, 1.03 * largest, isothermal));
                 ASSERT_TRUE(reason) << what;
                 EXPECT_GT(reason->passes, 0.98 * largest) << what;
                 EXPECT_LT(reason->passes, 1.02 * largest) << what;
+            }
+        }
+    }
+}
+
+// --- Lines with fittings against the march, each fitting's loss where it arises. -----------------
+
+// A fitting of a line: the menu item, its cells, and how the march takes it (its zeta as the page
+// prints it, read back from the grid).
+struct LineFitting {
+    SlowLineFitting placed;
+    MarchFitting marched;
+};
+
+bool Computes(const std::vector<std::string>& report) {
+    return !report.empty() && report.back() != "NOTE! INPUT FALSE/FLOW TO BIG!";
+}
+
+// The fitting's zeta as the page prints it after a Run that computes, or none.
+std::optional<double> PrintedZeta(const std::vector<std::string>& report) {
+    if (!Computes(report)) return std::nullopt;
+    return std::stod(Form1().Motstandgrid.Cell(1, kZetaRow));
+}
+
+// A line Run with the fitting placed in column 1 (none where `fitting` is empty).
+std::vector<std::string> RunFittedLine(const std::string& steps, double flowKgh, bool isothermal,
+                                       const std::optional<LineFitting>& fitting) {
+    Start();
+    Steps("English Tryckf maxflowsort>kgh Dstorrahetmm=0.05 " + steps + " maxflowantal=" + ToText(flowKgh) +
+          (isothermal ? " adiabat" : ""));
+    if (fitting) {
+        EXPECT_TRUE(PlaceFittings({fitting->placed})) << steps;
+    }
+    Click("Runbutton");
+    return NewestReport();
+}
+
+constexpr const char* kOutletPressureLabel = "Outletpress. (BarA)=";
+
+// The printed outlet pressure, Pa (its line gives kPa last).
+double OutletPressure(const std::vector<std::string>& report) {
+    return 1000 * PrintedAfter(report, kOutletPressureLabel).value;
+}
+
+// The march of the line as the Run sets up its medium, with the fitting's printed zeta (read at a
+// tenth of `flowKgh`, where the line computes).
+GasLineMarch MarchOf(const std::string& steps, double pressurePa, double temperatureC, double length, double diameter,
+                     bool isothermal, std::optional<LineFitting> fitting, double flowKgh) {
+    const std::vector<std::string> report = RunFittedLine(steps, 0.1 * flowKgh, isothermal, fitting);
+    std::vector<MarchFitting> marched;
+    if (fitting) {
+        const std::optional<double> zeta = PrintedZeta(report);
+        EXPECT_TRUE(zeta) << steps;
+        fitting->marched.zeta = zeta.value_or(0.0);
+        marched.push_back(fitting->marched);
+    }
+    return GasLineMarch(MediumCode, pressurePa, temperatureC, length, diameter, kRoughnessMm, isothermal, marched);
+}
+
+// The lines of the report that the build before refused at their fitting, the loss of a widening
+// or a division taken at the narrow pipe's velocity before it, which alone brought the gas to its
+// speed of sound there: air at 40 degC and 3000 kPa in 10 m of DN 80 through a dividing tee whose
+// branch takes 30 % on at 5 m, at 101 236 kg/h ("passes 1.0022E5"), and air at 0 degC and 3000 kPa
+// in 10 m of DN 200 through a 30 degree cone to three times the diameter at 3 m, at 955 319 kg/h.
+// The march passes some 107 200 and 1 016 000 kg/h: both compute, their outlets within 2 % of the
+// march's, and at 1.02 times the march's largest flow they are refused.
+TEST(AcceleratingGasLine, ALineIsNotRefusedAtTheWideningOrDivisionItsFlowPasses) {
+    using enum MarchFitting::Kind;
+    const struct {
+        const char* steps;
+        double pressure, temperature, length, diameter, flowKgh;
+        LineFitting fitting;
+    } cases[] = {
+        {"LUF abstryckantal=3000 temp=40 matstrack=10 Dstorkallmm=80",
+         3e6,
+         40,
+         10,
+         0.08,
+         101236,
+         {{1, "Utfldefrnhuvudledning1", {{3, "5"}, {6, "30"}}}, {DividingTee, 5, 0, 0, 0.3}}},
+        {"LUF abstryckantal=3000 temp=0 matstrack=10 Dstorkallmm=200",
+         3e6,
+         0,
+         10,
+         0.2,
+         955319,
+         {{1, "Uppkoning13Dvalfrikontoppvinkel1", {{3, "3"}, {6, "30"}}}, {Widening, 3, 0, 0.6, 1}}},
+    };
+    for (const auto& c : cases) {
+        const GasLineMarch march =
+            MarchOf(c.steps, c.pressure, c.temperature, c.length, c.diameter, false, c.fitting, c.flowKgh);
+        const std::optional<double> reference = march.March(c.flowKgh, 1000).outletPressure;
+        ASSERT_TRUE(reference) << c.steps << ": the march passes the flow";
+        const std::vector<std::string> report = RunFittedLine(c.steps, c.flowKgh, false, c.fitting);
+        ASSERT_TRUE(Computes(report)) << c.steps << ": " << report[report.size() - 2];
+        EXPECT_NEAR(OutletPressure(report), *reference, 0.02 * *reference) << c.steps;
+        const double largest = march.Largest(300);
+        EXPECT_GT(largest, c.flowKgh) << c.steps;
+        EXPECT_FALSE(Computes(RunFittedLine(c.steps, 1.02 * largest, false, c.fitting))) << c.steps;
+    }
+}
+
+// Air, methane and carbon dioxide in 10 m of DN 50 at 1000 kPa, plain and through a bend, a cone to
+// three times the diameter, a sudden widening to 1.5 times it, a sudden narrowing to 0.8 times it, a
+// dividing tee whose branch takes 30 % on and a combining tee whose branch brings 60 %, in both
+// modes, at 0.3 to 0.98 of the largest flow their march passes: each computes, its outlet within
+// 2 % of the march's; and at 1.02 times that flow each is refused. The build before refused lines
+// at the widenings and the dividing tee below their march's largest flow, and passed lines with a
+// bend beyond it.
+TEST(AcceleratingGasLine, FittedLinesComputeBelowTheirChokeAndAreRefusedBeyondIt) {
+    using enum MarchFitting::Kind;
+    const std::pair<const char*, double> gases[] = {{"LUF", 20}, {"CH4", 20}, {"CO2", 50}};
+    const std::optional<LineFitting> fittings[] = {
+        std::nullopt,
+        LineFitting{{1, "Bjradie1D2", {{3, "5"}}}, {InPipe, 5}},
+        LineFitting{{1, "Uppkoning13Dvalfrikontoppvinkel1", {{3, "3"}, {6, "30"}}}, {Widening, 3, 0, 0.15}},
+        LineFitting{{1, "PltsligrrdiameterkningKontoppvinkel180grader1", {{3, "5"}, {6, "75"}}},
+                    {Widening, 5, 0, 0.075}},
+        LineFitting{{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}},
+                    {Narrowing, 5, 0, 0.04}},
+        LineFitting{{1, "Utfldefrnhuvudledning1", {{3, "5"}, {6, "30"}}}, {DividingTee, 5, 0, 0, 0.3}},
+        LineFitting{{1, "Infldetillhuvudledning1", {{3, "5"}, {6, "60"}}}, {CombiningTee, 5, 0, 0, 0.6}},
+    };
+    for (const auto& [gas, temperature] : gases) {
+        const std::string steps =
+            std::string(gas) + " abstryckantal=1000 temp=" + ToText(temperature) + " matstrack=10 Dstorkallmm=50";
+        for (const std::optional<LineFitting>& fitting : fittings) {
+            for (const bool isothermal : {false, true}) {
+                const std::string what = steps + (fitting ? std::string(" ") + fitting->placed.item : "") +
+                                         (isothermal ? " isothermal" : " adiabatic");
+                const GasLineMarch march = MarchOf(steps, 1e6, temperature, 10, 0.05, isothermal, fitting, 3000);
+                const double largest = march.Largest(300);
+                for (const double share : {0.3, 0.6, 0.9, 0.98}) {
+                    const std::vector<std::string> report = RunFittedLine(steps, share * largest, isothermal, fitting);
+                    ASSERT_TRUE(Computes(report)) << what << " at " << share << ": " << report[report.size() - 2];
+                    // Near the choke the outlet falls steeply with the flow: its pressure is weighed
+                    // below 0.9 of it.
+                    if (share > 0.9) continue;
+                    const std::optional<double> reference = march.March(share * largest, 1000).outletPressure;
+                    ASSERT_TRUE(reference) << what << " at " << share;
+                    EXPECT_NEAR(OutletPressure(report), *reference, 0.02 * *reference) << what << " at " << share;
+                }
+                EXPECT_FALSE(Computes(RunFittedLine(steps, 1.02 * largest, isothermal, fitting))) << what;
             }
         }
     }
