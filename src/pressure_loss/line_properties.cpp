@@ -59,6 +59,17 @@ void LiquidBehindCrossSection(LineWalkState& walk, const std::string& medium, do
     t2 = CheckFinite(inletTemperature, "state behind the cross-section is no number");
 }
 
+// The inlet of an energy balance; a stream whose energy is the tables' own (its walk's inlet within
+// them) has, below the edge in temperature its balance met last, the edge's enthalpy continued.
+LineMediumProperties TablesOwnInlet(LineWalkState& walk, const std::string& medium, double pressure, double temperature,
+                                    StateReach& reach) {
+    LineMediumProperties inlet = KeptMediumAt(walk, medium, pressure, temperature, false, reach);
+    if (ContinuesTableEdges(walk, medium) && BelowKnownEdge(walk, temperature) && !inlet.dryPartClamped)
+        inlet.enthalpy =
+            EnthalpyBeyondEdge(walk, medium, pressure, temperature, inlet.enthalpy).value_or(inlet.enthalpy);
+    return inlet;
+}
+
 }  // namespace
 
 void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double& p2, double& t2, double massFlow,
@@ -70,7 +81,7 @@ void LinePropertiesInlet(LineWalkState& walk, const std::string& medium, double&
     }
     const bool adiabatic = ExpansionModeLetter != kExpansionIsothermal;
     StateReach inletReach;
-    const LineMediumProperties inlet = KeptMediumAt(walk, medium, inletPressure, inletTemperature, false, inletReach);
+    const LineMediumProperties inlet = TablesOwnInlet(walk, medium, inletPressure, inletTemperature, inletReach);
     const double a1 = Area(oldDiameter), a2 = Area(newDiameter);
     const double noise = BalanceNoise(inlet);
     const double u = CheckedDiv(massFlow, inlet.density * a1);
@@ -147,9 +158,9 @@ void LinePropertiesOutlet(LineWalkState& walk, const std::string& medium, double
         (outletPressure == inletPressure && rise == 0.0))
         return keepsInletTemperature();
     StateReach inletReach;
-    const LineMediumProperties inlet = KeptMediumAt(walk, medium, inletPressure, inletTemperature, false, inletReach);
+    const LineMediumProperties inlet = TablesOwnInlet(walk, medium, inletPressure, inletTemperature, inletReach);
     const double firstStep = 1.0 / segments;
-    if (inletReach.beyond &&
+    if (inletReach.beyond && !ContinuesTableEdges(walk, medium) &&
         AcrossClampedEdge(walk, medium, inletPressure, outletPressure, inletTemperature, inlet, firstStep))
         return keepsInletTemperature();
     const double area = Area(diameter);

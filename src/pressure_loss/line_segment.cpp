@@ -42,10 +42,6 @@ FittingRole RoleOf(int kind) {
 
 TStringGrid& Grid() { return CalculationWindow().Motstandgrid; }
 
-// The described columns while a DescribedFittingsKept lives.
-bool describedKept = false;
-std::vector<int> describedColumns;
-
 bool Described(int column) { return !Grid().Cell(column, kDescriptionRow).empty(); }
 
 void WriteNumber(int column, int row, double value) {
@@ -81,25 +77,31 @@ double RiseInSegment(int column, double start, double length) {
     return h * CheckedDiv(HeightRowRise[column], rowLength);
 }
 
-// The gas's pressure behind the segment: the pipe's friction and the gas's acceleration by the
-// momentum balance along its path from the inlet state, and the acceleration owed by the segment
-// before, then the fittings' losses at the segment's end, in the square form the grid gives them,
-// P'^2 = P^2 - zeta rho1 v1^2 P1, with the inlet's rho1 v1^2 P1 (of an ideal gas at constant
-// temperature the same all along): a fitting's loss is the loss the grid writes, without an
-// acceleration of its own. Fills in the friction drop, the choke, the outlet's specific volume and
-// the resistance to sound the pipe leaves.
-double GasOutlet(const LineFlowState& state, double fittingZeta, double start, double length, LineSegmentLoss& result) {
+// The gas's pressure behind the segment: the pipe's friction, with the losses of the bends and the
+// like that stand in it (`inPipeZeta`: ordinary fittings, a resistance of the pipe as its friction
+// is; a loss at constant section, whose gas accelerates as it loses its pressure, wherever in the
+// pipe it stands), and the gas's acceleration by the momentum balance along its path from the inlet
+// state, and the acceleration owed by the segment before; then the other fittings' losses at the
+// segment's end, in the square form the grid gives them, P'^2 = P^2 - zeta rho1 v1^2 P1, with the
+// inlet's rho1 v1^2 P1 (of an ideal gas at constant temperature the same all along): a valve's or a
+// throat device's zeta is that of the drop its own equations give, the gas's expansion in it
+// included. Fills in the friction drop, the choke, the outlet's specific volume and the resistance to
+// sound the pipe and its fittings leave.
+double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZeta, double start, double length,
+                 LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
     const GasExpansion expansion =
         ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
     const GasPath path(expansion, P, rho, rho * v, state.kappa);
-    const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta);
-    // What the pipe leaves of its resistance to sound from the inlet, where the balance worked it out.
+    const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta);
+    // What the pipe and its bends leave of their resistance to sound from the inlet, where the
+    // balance worked it out.
     if (PipeSegmentZeta > 0 && path.MassFlux() != 0)
-        result.soundLeft = std::fmax(pipe.chokeResistance - PipeSegmentZeta, 0.0);
+        result.soundLeft = std::fmax(pipe.chokeResistance - PipeSegmentZeta - inPipeZeta, 0.0);
     if (pipe.choked) {
         result.choked = true;
-        result.chokePosition = start + length * CheckedDiv(pipe.chokeResistance, PipeSegmentZeta);
+        // Within the pipe's friction, or at a fitting it holds at its end.
+        result.chokePosition = start + length * std::fmin(CheckedDiv(pipe.chokeResistance, PipeSegmentZeta), 1.0);
     }
     const double g = path.MassFlux();
     const double acceleration = g * g * path.SpecificVolumeChange(P, pipe.pressure);
@@ -109,9 +111,9 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
     // just below).
     const double afterPipe = std::fmin(pipe.pressure - state.owedAcceleration, P);
     const double outlet = GasSquareFormPressure(afterPipe * afterPipe - fittingZeta * rho * v * v * P);
+    // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
+    // speed of sound: no state behind them, before a widening either, holds its energy.
     if (outlet > 0 && outlet <= path.SonicPressure() && !result.choked) {
-        // The fittings' losses, taken in the pipe at the segment's end, leave the gas there at its
-        // speed of sound: no state behind them, before a widening either, holds its energy.
         result.choked = true;
         result.chokePosition = start + length;
     }
@@ -128,7 +130,7 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double start, d
 
 LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium, int segments,
                                         const LineFlowState& state, double segmentStart, double stretchLength,
-                                        bool gridOutput) {
+                                        bool gridOutput, const std::vector<int>* described) {
     LineSegmentLoss result;
     const double D = state.diameter, P = state.pressure, rho = state.density, v = state.velocity;
     const double s = segmentStart;
@@ -137,12 +139,12 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     const double lambda = ColebrookFrictionFactor(PipeRoughnessMm, 1000 * D, re);
     PipeSegmentZeta = CheckFinite(lambda * CheckedDiv(l, D), "pipe resistance is no number");
     const bool gas = IsGasMedium(medium);
-    double heightTotal = 0.0;
+    double heightTotal = 0.0, inPipeZeta = 0.0;
 
-    const int fittings = pipeOnly ? 0 : describedKept ? static_cast<int>(describedColumns.size()) : kFittingColumnCount;
+    const int fittings = pipeOnly ? 0 : described ? static_cast<int>(described->size()) : kFittingColumnCount;
     for (int f = 0; f < fittings; ++f) {
-        const int i = describedKept ? describedColumns[static_cast<std::size_t>(f)] : f + 1;
-        if (!describedKept && !Described(i)) continue;
+        const int i = described ? (*described)[static_cast<std::size_t>(f)] : f + 1;
+        if (!described && !Described(i)) continue;
         const FittingRole role = RoleOf(ResistanceKind[i]);
         const double p = ResistancePosition[i];
         const double reach = role == FittingRole::Height ? p + HeightRowLength[i] : p;
@@ -188,6 +190,7 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
             if (gridOutput) WriteNumber(i, kZetaRow, ResistanceZeta[i]);
         }
         result.zetaSum += ResistanceZeta[i];
+        if (role == FittingRole::Ordinary) inPipeZeta += ResistanceZeta[i];
         result.holdsFitting = true;
         if (gridOutput) WriteFittingDrop(gas, i, ResistanceZeta[i], P, rho, dropVelocity);
     }
@@ -195,7 +198,13 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
 
     double afterFriction = 0.0;
     if (gas) {
-        afterFriction = GasOutlet(state, result.zetaSum - PipeSegmentZeta, s, l, result);
+        double fittingZeta = result.zetaSum - PipeSegmentZeta - inPipeZeta;
+        const int last = result.lastFitting;
+        if (last >= 1 && LossArisesBehind(ResistanceKind[last], D, 0.001 * ResistanceParamB[last])) {
+            result.lossBehind = true;
+            fittingZeta -= ResistanceZeta[last];
+        }
+        afterFriction = GasOutlet(state, fittingZeta, inPipeZeta, s, l, result);
     } else {
         afterFriction = P - result.zetaSum * rho * 0.5 * v * v;
     }
@@ -205,16 +214,15 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     return result;
 }
 
-DescribedFittingsKept::DescribedFittingsKept() {
-    if (describedKept) return;
-    describedColumns.clear();
-    for (int column = 1; column <= kFittingColumnCount; ++column)
-        if (Described(column)) describedColumns.push_back(column);
-    describedKept = owner_ = true;
+bool LossArisesBehind(int kind, double diameter, double newDiameter) {
+    return kind == 32 || kind == 33 || (kind == 34 && newDiameter > diameter) || kind == 70 || kind == 71;
 }
 
-DescribedFittingsKept::~DescribedFittingsKept() {
-    if (owner_) describedKept = false;
+std::vector<int> DescribedFittingColumns() {
+    std::vector<int> columns;
+    for (int column = 1; column <= kFittingColumnCount; ++column)
+        if (Described(column)) columns.push_back(column);
+    return columns;
 }
 
 }  // namespace tubalyx

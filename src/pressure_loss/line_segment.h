@@ -1,16 +1,19 @@
 #pragma once
 // The pressure drop of one segment of a pipe line: the pipe's friction, the fittings that
 // lie in the segment and the hydrostatic term of the height rows, for liquids and gases.
-// A gas takes the pipe's friction and its own acceleration as its pressure falls by the momentum
-// balance along its path from the segment's inlet state (gas_momentum.h): the isothermal path in
-// the isothermal mode, the adiabatic one otherwise; then its fittings' losses at the segment's end
-// in the square form the grid gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet.
+// A gas takes the pipe's friction, the losses of the bends and the like that stand in it and its own
+// acceleration as its pressure falls by the momentum balance along its path from the segment's
+// inlet state (gas_momentum.h): the isothermal path in the isothermal mode, the adiabatic one
+// otherwise; then its other fittings' losses at the segment's end in the square form the grid
+// gives them, P'^2 = P^2 - zeta rho v^2 P with rho v^2 P of the inlet; but for a loss that arises
+// behind its fitting (LossArisesBehind), which the walk takes there.
 // A pipe the gas cannot pass below its speed of sound chokes: the segment says where. Faults raise
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace tubalyx {
 
@@ -47,10 +50,21 @@ struct LineSegmentLoss {
     double massFlux = 0.0;
     double outletVolume = 0.0;
     double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
-    // A gas: the resistance (lambda l / D) its path has left at the end of the segment's pipe before
-    // the gas reaches its speed of sound there; none is known (infinite) where no pipe was walked.
+    // A gas: the resistance (lambda l / D) its path has left at the end of the segment's pipe, its
+    // bends' losses taken, before the gas reaches its speed of sound there; none is known (infinite)
+    // where no pipe was walked.
     double soundLeft = std::numeric_limits<double>::infinity();
+    // A gas: the last fitting's loss arises behind it (LossArisesBehind) and is not in the drop: the
+    // walk takes it where the flow has widened or divided.
+    bool lossBehind = false;
 };
+
+// Whether the loss of a fitting of `kind` in a gas arises where its flow widens or divides, behind
+// it: a cone to a wider pipe (32, 33), a sudden widening to `newDiameter` m above the pipe's
+// `diameter` (34), a dividing tee's path (70, 71). Its zeta is referred to the dynamic pressure
+// before it (the narrow pipe's, the tee's whole flow's); taken there, in the narrow pipe, a loss
+// that the wide pipe carries with ease would bring the gas to its speed of sound.
+bool LossArisesBehind(int kind, double diameter, double newDiameter);
 
 // The pressure (Pa) of a gas behind losses in the square form P'^2 = `squared`: below zero, as
 // far below as the losses reach past it, where they take the pressure to zero or below (the line
@@ -64,27 +78,19 @@ inline constexpr double kSegmentEndTolerance = 1e-10;
 
 // The segment of a stretch of `stretchLength` m cut into `segments` pieces, beginning at
 // `segmentStart` m after the line inlet; the first segment (start 0) also takes every fitting
-// at or before the inlet. With `pipeOnly` the fittings are left out; with `gridOutput` each
+// at or before the inlet. With `pipeOnly` the fittings are left out; with `described` only those
+// columns are looked at (the walk's DescribedFittingColumns), without it every described column; with `gridOutput` each
 // fitting's zeta and drop (row 2, row 4 in % of OperatingPressure, row 5 in mbar) are written
 // into the resistance grid. The computed zeta of the flow-dependent kinds goes to
 // ResistanceZeta; the height rows add to HeightZetaSum and HeightPressureSum. Leaves
 // PipeSegmentZeta and FittingPressureDrop.
 LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium, int segments,
                                         const LineFlowState& state, double segmentStart, double stretchLength,
-                                        bool gridOutput);
+                                        bool gridOutput, const std::vector<int>* described = nullptr);
 
-// While one lives, the segments take the fittings whose description (grid row 1) was there when it
-// began, in column order: a walk writes other rows only, and its many segments need not look up
-// every column anew. The first one alive owns the list.
-class DescribedFittingsKept {
-public:
-    DescribedFittingsKept();
-    ~DescribedFittingsKept();
-    DescribedFittingsKept(const DescribedFittingsKept&) = delete;
-    DescribedFittingsKept& operator=(const DescribedFittingsKept&) = delete;
-
-private:
-    bool owner_ = false;
-};
+// The fitting columns whose description (grid row 1) is there, in column order: what a walk's
+// segments take (a walk writes other rows only, and its many segments need not look up every
+// column anew).
+std::vector<int> DescribedFittingColumns();
 
 }  // namespace tubalyx

@@ -197,7 +197,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
     if (line) walk.Carry(InletWater(medium, OperatingPressure, OperatingTemperature));
     const double length = StraightLengthM;
     double x0 = 0.0;
-    const DescribedFittingsKept fittings;
+    walk.KeepDescribed(DescribedFittingColumns());
     double tubeInletReynolds = 0.0;
     std::uint64_t lookWork = 0;
 
@@ -212,7 +212,10 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         walker.Evaluate(inlet, x0);
         if (stretches) stretches->push_back({.start = x0, .end = e, .inlet = inlet, .outlet = {}, .passed = false});
         ReynoldsAtMaxFlow = ReynoldsNumber(LineDiameter, inlet.viscosity, LineMassFlow);
-        if (walked.stretches == 1) tubeInletReynolds = ReynoldsAtMaxFlow;
+        if (walked.stretches == 1) {
+            tubeInletReynolds = ReynoldsAtMaxFlow;
+            walk.SetInletWithinTables(!walk.BeyondTables());
+        }
         InletPressureBar = kBarPerPa * OperatingPressure;
         const ValveSaturationPressures saturation =
             ValveSaturationPressuresBar(medium, OperatingTemperature, LiquidVapourPressurePa, LiquidCriticalPressurePa);
@@ -221,7 +224,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         if (!line) break;
 
         if (x0 == 0.0) {
-            const LineSegmentLoss whole = ComputeLinePressureLoss(false, medium, 1, inlet, 0.0, length, true);
+            const LineSegmentLoss whole =
+                ComputeLinePressureLoss(false, medium, 1, inlet, 0.0, length, true, walk.Described());
             WholeLineDrop = whole.drop;
             WholeLineFrictionDrop = whole.frictionDrop;
             LineZetaTotal = whole.zetaSum;
@@ -235,14 +239,19 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         int chokedLooks = 0;
         LineWalker::Spacing spacing = LineWalker::Spacing::Even;
         const double dropBefore = StretchDrop;
+        // The drops the walk has met up to the stretch's inlet: of its passes, only the one that
+        // stands adds its own.
+        const bool condensed = walk.Condensed();
         for (;;) {
             if (!oneSegment) n *= 2;
             const std::uint64_t workBefore = walk.Work();
+            walk.ForgetDropsBut(condensed);
             const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2, true, spacing);
             if (!pass) {
                 RequireSettled(walk);
                 // Beyond the bound: the pass before stands, taken again for what it leaves behind.
                 n /= 2;
+                walk.ForgetDropsBut(condensed);
                 end = *walker.Pass(inlet, n, x0, e, false, true, spacing);
                 break;
             }

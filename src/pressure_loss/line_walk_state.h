@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tubalyx {
 
@@ -83,6 +85,16 @@ public:
     // The walk beyond the tables settles: its bound is kSettlingWorkBound from here on.
     void LetSettle() { settling_ = true; }
 
+    // Whether the walk's inlet state lies within its medium's tables: its stream's energy is then
+    // the tables' own, and carried on beyond an edge of them (stream_energy.h). None outside a walk.
+    bool InletWithinTables() const { return inletWithinTables_; }
+    void SetInletWithinTables(bool within) { inletWithinTables_ = within; }
+    // The temperature (degC) of the table edge in temperature its balance found last
+    // (EnthalpyBeyondEdge, stream_energy.h), where a state beyond an edge looks first.
+    const std::optional<double>& KnownTableEdge() const { return tableEdge_; }
+    void KeepTableEdge(double edge) { tableEdge_ = edge; }
+    void ForgetTableEdge() { tableEdge_.reset(); }
+
     // The water a humid gas carries along the line, g per kg of its dry part (a specific
     // humidity): read once from the humidity typed for the inlet, the same at every state of the
     // walk (none where the walk carries none: a dry gas, steam, a liquid, the gas mixture, whose
@@ -92,6 +104,15 @@ public:
     // Whether a state of the walk has held more water than its gas can: the rest rides on as drops.
     bool Condensed() const { return condensed_; }
     void MeetDrops() { condensed_ = true; }
+    // A pass the walk does not keep (a coarser one its refinement doubles, one given up beyond
+    // the bound) leaves no drops: the next pass begins from what the walk had met before it.
+    void ForgetDropsBut(bool condensed) { condensed_ = condensed; }
+
+    // The fitting columns whose description was there when the walk began (DescribedFittingColumns,
+    // line_segment.h), which its segments take; none outside a walk, whose segment looks at every
+    // column.
+    const std::vector<int>* Described() const { return described_ ? &*described_ : nullptr; }
+    void KeepDescribed(std::vector<int> columns) { described_ = std::move(columns); }
 
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
@@ -99,11 +120,16 @@ public:
     class LookAhead {
     public:
         explicit LookAhead(LineWalkState& walk)
-            : walk_(walk), beyond_(walk.beyondTables_), onCp_(walk.balanceOnCp_), condensed_(walk.condensed_) {}
+            : walk_(walk),
+              beyond_(walk.beyondTables_),
+              onCp_(walk.balanceOnCp_),
+              condensed_(walk.condensed_),
+              tableEdge_(walk.tableEdge_) {}
         ~LookAhead() {
             walk_.beyondTables_ = beyond_;
             walk_.balanceOnCp_ = onCp_;
             walk_.condensed_ = condensed_;
+            walk_.tableEdge_ = tableEdge_;
         }
         LookAhead(const LookAhead&) = delete;
         LookAhead& operator=(const LookAhead&) = delete;
@@ -111,6 +137,7 @@ public:
     private:
         LineWalkState& walk_;
         bool beyond_, onCp_, condensed_;
+        std::optional<double> tableEdge_;
     };
 
 private:
@@ -118,11 +145,13 @@ private:
     bool bounded_ = false;
     // The evaluations when the walk began, and those a kept state took when it was first asked for.
     std::uint64_t start_ = 0, replayed_ = 0;
-    bool beyondTables_ = false, balanceOnCp_ = false;
+    bool beyondTables_ = false, balanceOnCp_ = false, inletWithinTables_ = false;
     // Whether a walk beyond the tables has shown that its refinement settles.
     bool settling_ = false;
     std::optional<double> water_;
     bool condensed_ = false;
+    std::optional<std::vector<int>> described_;
+    std::optional<double> tableEdge_;
     std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
 };
 

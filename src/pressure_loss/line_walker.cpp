@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "flow/reynolds.h"
@@ -13,6 +14,7 @@
 #include "media/water_vapour_pressure.h"
 #include "numerics/checked.h"
 #include "numerics/refusal.h"
+#include "pressure_loss/gas_momentum.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_properties.h"
 #include "pressure_loss/line_refinement.h"
@@ -67,6 +69,40 @@ double Velocity(const LineFlowState& s, double viscosity, double density) {
 // the narrow pipe's velocity, near the speed of sound).
 double StagnationPressure(const LineFlowState& s) {
     return s.pressure * std::exp(CheckedDiv(s.density * s.velocity * s.velocity, 2 * s.pressure));
+}
+
+double Area(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
+
+struct GasLoss {
+    double pressure = 0.0;      // Pa, behind the loss
+    double irreversible = 0.0;  // Pa, the drop but the gas's acceleration
+    bool choked = false;        // the gas reaches its speed of sound within the loss
+};
+
+// A fitting's loss taken by the momentum balance of the flow of mass flux `massFlux` (kg/(m2 s))
+// that goes on from `pressure` at the state `m`, as a resistance of the pipe there: `loss` (Pa) is
+// zeta times the rho v^2 the zeta is referred to, which the flow there takes as zeta rho v^2 / its
+// own rho' v'^2. Low as its speed is there, the loss is zeta rho v^2 / 2 but for its acceleration.
+GasLoss GasLossBehind(bool adiabatic, double pressure, const LineMediumProperties& m, double massFlux, double loss) {
+    GasLoss result{.pressure = pressure};
+    if (loss == 0) return result;
+    if (loss < 0) {
+        // A negative zeta (a dividing tee's straight path) gives pressure back: no resistance of a
+        // pipe, it is the square form's gain.
+        result.pressure = GasSquareFormPressure((pressure - loss) * pressure);
+        result.irreversible = pressure - result.pressure;
+        return result;
+    }
+    const GasPath path(adiabatic ? GasExpansion::Adiabatic : GasExpansion::Isothermal, pressure, m.density, massFlux,
+                       m.kappa);
+    const double zeta = CheckedDiv(loss * m.density, massFlux * massFlux);
+    const GasPipeOutlet outlet = GasPipeOutletPressure(path, pressure, zeta);
+    result.choked = outlet.choked;
+    result.pressure = outlet.pressure;
+    result.irreversible = CheckFinite(
+        pressure - outlet.pressure - massFlux * massFlux * path.SpecificVolumeChange(pressure, outlet.pressure),
+        "fitting loss is no number");
+    return result;
 }
 
 // The vapour pressure (Pa) of a liquid the line takes at a fixed one: a liquefied gas taken as its
@@ -144,12 +180,13 @@ std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n,
         LineSegmentLoss seg;
         if (spacing == Spacing::Even) {
             segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
-            seg = ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput);
+            seg = ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput, walk_->Described());
         } else {
             // One segment of its own length: the first begins at the stretch's inlet, the last ends at its end.
             segmentStart_ = k == 1 ? x0 : segmentEnd_;
             segmentEnd_ = k == n ? e : x0 + (e - x0) * SteepEndSegmentEnd(k, n);
-            seg = ComputeLinePressureLoss(false, medium_, 1, s, segmentStart_, segmentEnd_ - segmentStart_, gridOutput);
+            seg = ComputeLinePressureLoss(false, medium_, 1, s, segmentStart_, segmentEnd_ - segmentStart_, gridOutput,
+                                          walk_->Described());
         }
         pipeResistance += PipeSegmentZeta;
         if (k == n && pipeResistance > 0) soundLeftShare_ = seg.soundLeft / pipeResistance;
@@ -253,7 +290,7 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
         CheckSegmentLiquid(inletPressure, inletTemperature, seg, s.pressure, s.temperature);
     }
     const int r = seg.lastFitting;
-    const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation);
+    const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation, seg.lossBehind);
     LineLocalTemperature = s.temperature;
     Evaluate(s, end);
     // The gas as walked against the segment's equation: what it accelerated beyond that, the
@@ -266,6 +303,12 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
     s.owedAcceleration = gas_ && !across && !jumps ? seg.massFlux * seg.massFlux * miss : 0.0;
 }
 
+double LineWalker::DynamicPressureOf(const LineFlowState& s) const {
+    const double density = LineStateAt(*walk_, medium_, s.pressure, s.temperature).density;
+    const double massFlux = CheckedDiv(s.massFlow, Area(s.diameter));
+    return CheckedDiv(massFlux * massFlux, density);
+}
+
 // Behind a change of cross-section or a tee: the static state across the change, and the
 // fitting's zeta at the new velocity. A valve or a throat device leaves pipe and flow as they
 // were, and the segment's drop holds its loss already: nothing more to take behind it.
@@ -273,9 +316,12 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
 // new diameter behind a change of cross-section, the flow that goes on behind a tee.
 // No static pressure behind a change of cross-section lies above the stagnation pressure of the
 // stream that entered its segment: `inletStagnation`. Whether the state changed.
-bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const {
+bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation, bool lossBehind) const {
     const int kind = ResistanceKind[r];
     if (!IsCrossSectionKind(kind) && !IsTeeKind(kind)) return false;
+    // The dynamic pressure (rho v^2, Pa) of the stream that enters the fitting, to which the zeta of
+    // a loss that arises behind it is referred.
+    const double entering = lossBehind ? DynamicPressureOf(s) : 0.0;
     double p2 = s.pressure, t2 = s.temperature;
     const double D = s.diameter, share = ResistanceParamA[r];
     double next = D;
@@ -301,8 +347,19 @@ bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagn
     RequireBelowSound(w, p2, m, ResistancePosition[r]);
     MeetDynamicPressure(m.density, w);
     const double zeta = ResistanceZeta[r];
-    const double pressure =
-        gas_ ? GasSquareFormPressure((p2 - zeta * m.density * w * w) * p2) : p2 - zeta * m.density * 0.5 * w * w;
+    double pressure = 0.0;
+    if (lossBehind) {
+        // The whole loss, once, in the pipe behind the widening or on the tee's path, by the
+        // momentum balance of the flow that goes on there.
+        const double onward = kind == 70 || kind == 71 ? 0.01 * share * s.massFlow : s.massFlow;
+        const GasLoss loss = GasLossBehind(adiabatic_, p2, m, CheckedDiv(onward, Area(s.diameter)), zeta * entering);
+        if (loss.choked) ReachesSound(ResistancePosition[r]);
+        pressure = loss.pressure;
+        StretchFrictionSum += loss.irreversible;
+    } else {
+        pressure =
+            gas_ ? GasSquareFormPressure((p2 - zeta * m.density * w * w) * p2) : p2 - zeta * m.density * 0.5 * w * w;
+    }
     CheckLiquid(pressure, t2, segmentEnd_);
     CheckPressure(pressure);
     if (IsCrossSectionKind(kind) && pressure > inletStagnation)

@@ -63,7 +63,9 @@ private:
     void CheckSegmentLiquid(double inletPressure, double inletTemperature, const LineSegmentLoss& seg,
                             double outletPressure, double outletTemperature) const;
     void AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int n, double end) const;
-    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation) const;
+    bool AcrossFitting(LineFlowState& s, int r, int n, double inletStagnation, bool lossBehind) const;
+    // rho v^2 (Pa) of the stream at `s` (its pressure, temperature, flow and pipe).
+    double DynamicPressureOf(const LineFlowState& s) const;
 
     LineWalkState* walk_;
     std::string medium_;

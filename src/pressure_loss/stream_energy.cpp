@@ -18,6 +18,13 @@ namespace {
 // An enthalpy jump of more than this many kelvins' worth between a segment's two pressures at one
 // temperature is no energy of the stream but a table's edge.
 constexpr double kEdgeJumpK = 1.0;
+// The edge of a table clamped in temperature is searched from the state upwards in doubling steps
+// from this one, this far at most, then closed by halving to a millionth of a kelvin; the table's rise
+// there is read over the first step.
+constexpr double kEdgeProbeK = 0.01;
+constexpr double kEdgeSearchK = 200.0;
+constexpr int kEdgeHalvings = 40;
+constexpr double kEdgeToleranceK = 1e-6;
 
 // Whether the table gives the enthalpy h at (pressure, temperature) also a step either side:
 // the state was clamped to the table's edge.
@@ -49,6 +56,17 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
             return h + m.dryDensity / m.density *
                            (inletDryPart_ + 0.001 * dryCp * (temperature - inletTemperature_) - m.dryPartEnthalpy);
     }
+    // A stream whose energy is the tables' own, at a state beyond their edge in temperature: the
+    // table's enthalpy at its edge, continued as the table rises there. Such a state gives the
+    // enthalpy of the trial before at another temperature, or lies below the edge met last.
+    if (ContinuesTableEdges(*walk_, medium_) && !m.dryPartClamped &&
+        ((SameEnthalpy(h, lastEnthalpy_) && temperature != lastTemperature_) || BelowKnownEdge(*walk_, temperature))) {
+        if (const std::optional<double> beyond = EnthalpyBeyondEdge(*walk_, medium_, pressure, temperature, h)) {
+            lastEnthalpy_ = m.enthalpy;
+            lastTemperature_ = temperature;
+            return *beyond;
+        }
+    }
     // A clamped dry part with no dry part at the inlet to go on from (no vapour there) takes the
     // whole stream on with its cp.
     if (m.dryPartClamped || SameEnthalpy(h, lastEnthalpy_)) {
@@ -61,6 +79,7 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
         h = 0.001 * cp * (temperature - inletTemperature_) + inletEnthalpy_;
     } else {
         lastEnthalpy_ = m.enthalpy;
+        lastTemperature_ = temperature;
     }
     return h;
 }
@@ -80,6 +99,54 @@ bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double in
     const double outlet = KeptMediumAt(walk, medium, outletPressure, temperature, true, reach).enthalpy;
     return std::fabs(outlet - inlet.enthalpy) > 0.001 * inlet.cp * kEdgeJumpK &&
            !ClampedAt(walk, medium, outletPressure, temperature, outlet, step);
+}
+
+bool BelowKnownEdge(const LineWalkState& walk, double temperature) {
+    return walk.KnownTableEdge() && temperature < *walk.KnownTableEdge();
+}
+
+bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium) {
+    return walk.InletWithinTables() && !IncompressibleLiquid(medium) && !LiquidAtOperatingState(medium) &&
+           !IsSteamMedium(medium) && medium != kMediumWater;
+}
+
+std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string& medium, double pressure,
+                                         double temperature, double clamped) {
+    auto at = [&](double t) {
+        StateReach reach;
+        return KeptMediumAt(walk, medium, pressure, t, true, reach, true).enthalpy;
+    };
+    auto same = [&](double t) { return SameEnthalpy(clamped, at(t)); };
+    double below = temperature, above = temperature + kEdgeProbeK;
+    if (!same(above)) {
+        // The edge lies within the first step above the state, or the state is not clamped so:
+        // then the edge met last is not this state's either.
+        if (!same(temperature - kEdgeProbeK)) {
+            walk.ForgetTableEdge();
+            return std::nullopt;
+        }
+    } else if (const std::optional<double> known = walk.KnownTableEdge(); known && *known > temperature + kEdgeProbeK &&
+                                                                          same(*known - kEdgeProbeK) &&
+                                                                          !same(*known + kEdgeProbeK)) {
+        // The edge the walk found last, where it is this state's too (a table's column, or its
+        // range's end, at every pressure of a cell).
+        below = *known - kEdgeProbeK;
+        above = *known + kEdgeProbeK;
+    } else {
+        above = temperature + 2 * kEdgeProbeK;
+        while (same(above)) {
+            if (above - temperature >= kEdgeSearchK) return std::nullopt;
+            below = above;
+            above = temperature + 2 * (above - temperature);
+        }
+    }
+    for (int i = 0; i < kEdgeHalvings && above - below > kEdgeToleranceK; ++i) {
+        const double mid = 0.5 * (below + above);
+        (same(mid) ? below : above) = mid;
+    }
+    walk.KeepTableEdge(above);
+    const double rise = (at(above + kEdgeProbeK) - at(above)) / kEdgeProbeK;
+    return at(above) + rise * (temperature - above);
 }
 
 double BalanceNoise(const LineMediumProperties& m) {

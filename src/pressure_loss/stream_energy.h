@@ -20,12 +20,16 @@ inline constexpr double kStandardGravity = 9.80665;
 // The specific energy 1000 h + v^2/2 + g z (J/kg) of the stream at (pressure, temperature),
 // the velocity from the mass flow through `area`. A table that gives the enthalpy of the
 // previous evaluation again (to its last two binary digits) has clamped the state; its enthalpy
-// is continued with cp from the inlet. A humid gas's enthalpy weighs its dry part's table with
-// the vapour, whose share moves the whole also where that table is clamped (humid hydrogen beyond
-// its table's 500 K would take hundreds of kelvins for a few joules): where the state finds its
-// dry part's table clamped, that part goes on with its own cp from the inlet at every trial, so
-// that the balance is one function of the temperature whatever the order of its evaluations.
-// The states are the walk's: a balance gone on with cp is noted in it.
+// is continued with cp from the inlet. A stream whose walk's inlet lies within the tables, whose
+// energy is theirs, has at a state beyond an edge of them in temperature the edge's enthalpy at its
+// own pressure continued (EnthalpyBeyondEdge): argon cooling as it expands below 170 K between 2.5
+// and 10 MPa, where its table has no data, kept its temperature at the edge on cp from each
+// segment's inlet, the table's change with the pressure there left out. A humid gas's enthalpy weighs its dry part's
+// table with the vapour, whose share moves the whole also where that table is clamped (humid hydrogen beyond its
+// table's 500 K would take hundreds of kelvins for a few joules): where the state finds its dry part's table clamped,
+// that part goes on with its own cp from the inlet at every trial, so that the balance is one function of the
+// temperature whatever the order of its evaluations. The states are the walk's: a balance gone on with cp is noted in
+// it.
 class StreamEnergy {
 public:
     StreamEnergy(LineWalkState& walk, const std::string& medium, double massFlow, double area, double inletTemperature)
@@ -45,6 +49,7 @@ public:
         inletEnthalpy_ = inlet.enthalpy;
         inletDryPart_ = inlet.dryPartEnthalpy;
         lastEnthalpy_ = inlet.enthalpy;
+        lastTemperature_ = inletTemperature_;
     }
     // With the velocity given instead of computed from the density.
     double AtVelocity(double pressure, double temperature, double velocity) {
@@ -75,6 +80,9 @@ private:
     bool metBeyond_ = false, lean_ = false, completesOnCp_ = false;
     // The enthalpy of the last evaluation read as it stands.
     double lastEnthalpy_ = std::numeric_limits<double>::quiet_NaN();
+    // The temperature (degC) of the last evaluation read: another one at which the table gives the
+    // same enthalpy has found it clamped.
+    double lastTemperature_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A segment whose inlet lies beyond a table that was clamped there, while at the outlet pressure
@@ -86,6 +94,23 @@ private:
 // temperature where it was.
 bool AcrossClampedEdge(LineWalkState& walk, const std::string& medium, double inletPressure, double outletPressure,
                        double temperature, const LineMediumProperties& inlet, double step);
+
+// Whether a walk's balance continues its gas's tables beyond their edges in temperature
+// (EnthalpyBeyondEdge): its inlet lies within them (LineWalkState::InletWithinTables), and its
+// medium is a gas read from tables (not steam, water or a liquid).
+bool ContinuesTableEdges(const LineWalkState& walk, const std::string& medium);
+
+// Whether `temperature` (degC) lies below the table edge the walk's balance found last.
+bool BelowKnownEdge(const LineWalkState& walk, double temperature);
+
+// The enthalpy (kJ/kg) at (pressure, temperature) of a state whose enthalpy table is clamped below
+// its edge in temperature there (it gives `clamped`, its edge's enthalpy, a step warmer too): the
+// edge's enthalpy continued down to the temperature as the table rises just above its edge (the
+// first terms of its Taylor series there), the edge searched upwards. None for a state the table
+// does not clamp so (the edge found last is then forgotten), or where it gives no other enthalpy
+// within a few hundred kelvins.
+std::optional<double> EnthalpyBeyondEdge(LineWalkState& walk, const std::string& medium, double pressure,
+                                         double temperature, double clamped);
 
 // How far (J/kg) a humid gas's stream energy at the state `m` may stray from a rise with the
 // temperature: the state finds its relative humidity to its humidityStray (solved from its part

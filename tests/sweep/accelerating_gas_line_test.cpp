@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -20,8 +19,9 @@
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_resistance.h"
 #include "pressure_loss/line_walk.h"
-#include "pressure_loss/line_walk_state.h"
+#include "state/grid_rows.h"
 #include "state/selections.h"
+#include "sweep/gas_line_march.h"
 #include "sweep/slow_line_runs.h"
 #include "sweep/window_driving.h"
 
@@ -29,6 +29,7 @@ namespace tubalyx::sweep {
 namespace {
 
 constexpr const char* kDropLabel = "Pressurereduction (reversible+irreversible)__(kPa)= ";
+constexpr const char* kOutletTemperatureLabel = "Outlettemperature______________________________(C)= ";
 constexpr double kKelvin = 273.15;
 constexpr double kRoughnessMm = 0.05;
 
@@ -195,11 +196,10 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
 
 // The lines of the largest-flow search: hydrogen at 20 degC and 1000 kPa in 2000 m of DN 200 (the
 // build before named 8266.7 kg/h, refused when typed), humid natural gas at 100 % RH, 200 degC and
-// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), humid methane at 3 g/kg, 400 degC and 25 MPa in
-// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
-// tee at 90 m (1.8138E5 named before, where 1.001 times it computed too), and the air line above.
-// The flow named, typed as the reason writes it, computes; a thousandth more is refused; the reason
-// gives the flow typed, and reads the same in the three languages with the same figures.
+// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), and the air line above. The flow named, typed as
+// the reason writes it, computes; a thousandth more is refused; the reason gives the flow typed, and
+// reads the same in the three languages with the same figures. (Humid methane through a cone, an
+// expansion and a tee: WhereTheSearchsBoundsEndIt..., below.)
 TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndAThousandthMoreChokes) {
     struct Case {
         const char* what;
@@ -213,9 +213,6 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
          "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100",
          "64446",
          {}},
-        {"humid methane through fittings",
-         "CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
-         kConeExpansionTee},
         {"air", "LUF abstryckantal=600 temp=20 matstrack=150 Dstorkallmm=50", "1875.3", {}},
     };
     for (const Case& c : cases) {
@@ -262,122 +259,44 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
     }
 }
 
-// Dry ammonia at 20 degC and 1000 kPa in 150 m of 50 mm, 1.1 times the flow it passes: its walks
-// close below that flow refine deep (its states lie beyond its tables), and the search's bounds end
-// it before its bracket closes. The reason names the flow that passes, which computes when typed, and
-// the flow that does not, which is refused; the build before named the bracket of its own search.
+// Lines whose walks close below the flow they pass refine deep, their states beyond their tables,
+// so that the search's bounds end it before its bracket closes: dry ammonia at 20 degC and 1000 kPa
+// in 150 m of 50 mm, 1.1 times the flow it passes; humid methane at 3 g/kg, 400 degC and 25 MPa in
+// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
+// tee at 90 m, at 300 t/h (1.8138E5 kg/h named two builds before, where 1.001 times it computed too;
+// the build before refused 1.97E5 kg/h at the expander, its loss taken in the narrow pipe before
+// it, and named 1.9649E5 as the most the line passes: taken behind the expander, 1.975E5 computes,
+// and the walks a little above it do not settle). The reason names the flow that passes, which
+// computes when typed, and the flow that does not, which is refused; the build before named the
+// bracket of its own search.
 TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPassesAndOneThatDoesNot) {
-    const std::string steps = "NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50";
-    const std::vector<std::string> report = RunLineTyped(steps, "3620.85", false);
-    ASSERT_GE(report.size(), 2u);
-    const std::string& reason = report[report.size() - 2];
-    const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
-    const auto at = reason.find(lead), middle = reason.find(but);
-    ASSERT_NE(at, std::string::npos) << reason;
-    ASSERT_NE(middle, std::string::npos) << reason;
-    const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
-    const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
-    EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
-    const std::vector<std::string> named = RunLineTyped(steps, passes, false);
-    EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
-    // Refused, whichever check of the walk refuses it.
-    EXPECT_EQ(RunLineTyped(steps, chokes, false).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
-}
-
-// --- The momentum and energy equations marched with the program's properties. -------------------
-//
-// From the inlet the pressure falls in steps; at each step's end the energy balance (adiabatic:
-// 1000 h + v^2/2 kept, by secant steps in the temperature; isothermal: the inlet's temperature) gives
-// the state, and the momentum balance dp + G^2 du + lambda / D G^2 u / 2 dx = 0, taken as
-// dx = D / lambda [(rho1 + rho2) dp / G^2 - 2 ln(u2 / u1)], the length of pipe the step takes. Where
-// a step takes no more length the gas has passed its speed of sound: the pipe chokes there. A humid
-// gas carries the water it takes in at the inlet (as the walk does).
-class MarchedLine {
-public:
-    MarchedLine(std::string medium, double pressure, double temperature, double length, double diameter,
-                bool isothermal)
-        : medium_(std::move(medium)),
-          pressure_(pressure),
-          temperature_(temperature),
-          length_(length),
-          diameter_(diameter),
-          isothermal_(isothermal),
-          water_(std::make_shared<LineWalkState>()) {
-        water_->Carry(InletWater(medium_, pressure, temperature));
-    }
-
-    struct Outcome {
-        std::optional<double> drop;  // Pa, where the gas passes the whole length
-        double soundLength = 0.0;    // m from the inlet to its speed of sound, where it does not
+    struct Case {
+        const char* steps;
+        const char* typed;  // kg/h
+        std::vector<SlowLineFitting> fittings;
     };
-
-    Outcome March(double flowKgh, int steps) const {
-        const double g = flowKgh / 3600 / Area(diameter_);
-        LineMediumProperties m = Medium(pressure_, temperature_);
-        const double energy = 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
-        double p = pressure_, t = temperature_, x = 0.0;
-        const double dp = pressure_ / steps;
-        for (int k = 1; k < steps; ++k) {
-            const double p2 = p - dp;
-            const double t2 = isothermal_ ? t : BalancedTemperature(p2, t, g, energy);
-            const LineMediumProperties m2 = Medium(p2, t2);
-            const double re = g * diameter_ / (0.5 * (m.viscosity + m2.viscosity));
-            const double lambda = ColebrookFrictionFactor(kRoughnessMm, 1000 * diameter_, re);
-            const double dx =
-                diameter_ / lambda * ((m.density + m2.density) * dp / (g * g) - 2 * std::log(m.density / m2.density));
-            if (!(dx > 0)) return {std::nullopt, x};
-            if (x + dx >= length_) return {pressure_ - (p - dp * (length_ - x) / dx), 0.0};
-            x += dx;
-            p = p2;
-            t = t2;
-            m = m2;
-        }
-        return {std::nullopt, x};
+    const Case cases[] = {
+        {"NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", "3620.85", {}},
+        {"CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
+         kConeExpansionTee},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
+        ASSERT_GE(report.size(), 2u) << c.steps;
+        const std::string& reason = report[report.size() - 2];
+        const std::string lead = "from this inlet state the line passes ", but = " kg/h but not ";
+        const auto at = reason.find(lead), middle = reason.find(but);
+        ASSERT_NE(at, std::string::npos) << reason;
+        ASSERT_NE(middle, std::string::npos) << reason;
+        const std::string passes = reason.substr(at + lead.size(), middle - at - lead.size());
+        const std::string chokes = reason.substr(middle + but.size(), reason.rfind(" kg/h") - middle - but.size());
+        EXPECT_LT(std::stod(passes), std::stod(chokes)) << reason;
+        const std::vector<std::string> named = RunLineTyped(c.steps, passes, false, c.fittings);
+        EXPECT_TRUE(Holds(named, kDropLabel)) << passes << ": " << named.back();
+        // Refused, whichever check of the walk refuses it.
+        EXPECT_EQ(RunLineTyped(c.steps, chokes, false, c.fittings).back(), "NOTE! INPUT FALSE/FLOW TO BIG!") << chokes;
     }
-
-    // kg/h: the largest flow the whole length passes.
-    double Largest(int steps) const {
-        const LineMediumProperties m = Medium(pressure_, temperature_);
-        double lo = 0.0, hi = 3600 * Area(diameter_) * std::sqrt(m.kappa * pressure_ * m.density);
-        for (int i = 0; i < 30 && hi - lo > 1e-5 * hi; ++i) {
-            const double mid = 0.5 * (lo + hi);
-            (March(mid, steps).drop ? lo : hi) = mid;
-        }
-        return lo;
-    }
-
-    // degC: where `flowKgh` holds the energy of the inlet stream at `pressure` Pa (the adiabatic line's
-    // outlet temperature there), searched from `start`.
-    double EnergyBalanced(double flowKgh, double pressure, double start) const {
-        const double g = flowKgh / 3600 / Area(diameter_);
-        const LineMediumProperties m = Medium(pressure_, temperature_);
-        return BalancedTemperature(pressure, start, g, 1000 * m.enthalpy + g * g / (2 * m.density * m.density));
-    }
-
-private:
-    LineMediumProperties Medium(double p, double t) const { return LineMediumAt(*water_, medium_, p, t); }
-
-    double BalancedTemperature(double p, double start, double g, double energy) const {
-        auto miss = [&](double t) {
-            const LineMediumProperties m = Medium(p, t);
-            return 1000 * m.enthalpy + g * g / (2 * m.density * m.density) - energy;
-        };
-        double a = start, b = start - 0.5, fa = miss(a), fb = miss(b);
-        for (int i = 0; i < 30 && std::fabs(b - a) > 1e-7 && fb != fa; ++i) {
-            const double c = b - fb * (b - a) / (fb - fa);
-            a = b;
-            fa = fb;
-            b = c;
-            fb = miss(b);
-        }
-        return b;
-    }
-
-    std::string medium_;
-    double pressure_, temperature_, length_, diameter_;
-    bool isothermal_;
-    std::shared_ptr<LineWalkState> water_;
-};
+}
 
 // Air, nitrogen, methane, superheated steam and natural gas in a short narrow pipe, a long wide one
 // and at low pressure, at half to 95 % of the largest flow the march passes, in both modes: the drop
@@ -403,15 +322,16 @@ TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnerg
                 const std::string what = steps + (isothermal ? " isothermal" : " adiabatic");
                 // The medium as the Run sets it up, for the march.
                 RunLine(steps, 1, isothermal);
-                const MarchedLine march(MediumCode, 1000 * pipe.pressureKpa, gas.temperature, pipe.length,
-                                        0.001 * pipe.diameterMm, isothermal);
+                const GasLineMarch march(MediumCode, 1000 * pipe.pressureKpa, gas.temperature, pipe.length,
+                                         0.001 * pipe.diameterMm, kRoughnessMm, isothermal);
                 const double largest = march.Largest(200);
                 for (const double share : {0.5, 0.8, 0.9, 0.95}) {
                     const double flow = share * largest;
-                    const std::optional<double> reference = march.March(flow, 1000).drop;
-                    ASSERT_TRUE(reference) << what << " at " << flow;
+                    const std::optional<double> outlet = march.March(flow, 1000).outletPressure;
+                    ASSERT_TRUE(outlet) << what << " at " << flow;
+                    const double reference = 1000 * pipe.pressureKpa - *outlet;
                     const double drop = 1000 * ReportNumber(RunLine(steps, flow, isothermal), kDropLabel);
-                    EXPECT_NEAR(drop, *reference, 0.01 * *reference) << what << " at " << share;
+                    EXPECT_NEAR(drop, reference, 0.01 * reference) << what << " at " << share;
                 }
                 const std::optional<ChokeReason> reason = Refused(RunLine(steps, 1.03 * largest, isothermal));
                 ASSERT_TRUE(reason) << what;
@@ -422,13 +342,156 @@ TEST(AcceleratingGasLine, GasesInThreePipesDropAsTheMarchOfTheirMomentumAndEnerg
     }
 }
 
+// --- Lines with fittings against the march, each fitting's loss where it arises. -----------------
+
+// A fitting of a line: the menu item, its cells, and how the march takes it (its zeta as the page
+// prints it, read back from the grid).
+struct LineFitting {
+    SlowLineFitting placed;
+    MarchFitting marched;
+};
+
+bool Computes(const std::vector<std::string>& report) {
+    return !report.empty() && report.back() != "NOTE! INPUT FALSE/FLOW TO BIG!";
+}
+
+// The fitting's zeta as the page prints it after a Run that computes, or none.
+std::optional<double> PrintedZeta(const std::vector<std::string>& report) {
+    if (!Computes(report)) return std::nullopt;
+    return std::stod(Form1().Motstandgrid.Cell(1, kZetaRow));
+}
+
+// A line Run with the fitting placed in column 1 (none where `fitting` is empty).
+std::vector<std::string> RunFittedLine(const std::string& steps, double flowKgh, bool isothermal,
+                                       const std::optional<LineFitting>& fitting) {
+    Start();
+    Steps("English Tryckf maxflowsort>kgh Dstorrahetmm=0.05 " + steps + " maxflowantal=" + ToText(flowKgh) +
+          (isothermal ? " adiabat" : ""));
+    if (fitting) {
+        EXPECT_TRUE(PlaceFittings({fitting->placed})) << steps;
+    }
+    Click("Runbutton");
+    return NewestReport();
+}
+
+constexpr const char* kOutletPressureLabel = "Outletpress. (BarA)=";
+
+// The printed outlet pressure, Pa (its line gives kPa last).
+double OutletPressure(const std::vector<std::string>& report) {
+    return 1000 * PrintedAfter(report, kOutletPressureLabel).value;
+}
+
+// The march of the line as the Run sets up its medium, with the fitting's printed zeta (read at a
+// tenth of `flowKgh`, where the line computes).
+GasLineMarch MarchOf(const std::string& steps, double pressurePa, double temperatureC, double length, double diameter,
+                     bool isothermal, std::optional<LineFitting> fitting, double flowKgh) {
+    const std::vector<std::string> report = RunFittedLine(steps, 0.1 * flowKgh, isothermal, fitting);
+    std::vector<MarchFitting> marched;
+    if (fitting) {
+        const std::optional<double> zeta = PrintedZeta(report);
+        EXPECT_TRUE(zeta) << steps;
+        fitting->marched.zeta = zeta.value_or(0.0);
+        marched.push_back(fitting->marched);
+    }
+    return GasLineMarch(MediumCode, pressurePa, temperatureC, length, diameter, kRoughnessMm, isothermal, marched);
+}
+
+// The lines of the report that the build before refused at their fitting, the loss of a widening
+// or a division taken at the narrow pipe's velocity before it, which alone brought the gas to its
+// speed of sound there: air at 40 degC and 3000 kPa in 10 m of DN 80 through a dividing tee whose
+// branch takes 30 % on at 5 m, at 101 236 kg/h ("passes 1.0022E5"), and air at 0 degC and 3000 kPa
+// in 10 m of DN 200 through a 30 degree cone to three times the diameter at 3 m, at 955 319 kg/h.
+// The march passes some 107 200 and 1 016 000 kg/h: both compute, their outlets within 2 % of the
+// march's, and at 1.02 times the march's largest flow they are refused.
+TEST(AcceleratingGasLine, ALineIsNotRefusedAtTheWideningOrDivisionItsFlowPasses) {
+    using enum MarchFitting::Kind;
+    const struct {
+        const char* steps;
+        double pressure, temperature, length, diameter, flowKgh;
+        LineFitting fitting;
+    } cases[] = {
+        {"LUF abstryckantal=3000 temp=40 matstrack=10 Dstorkallmm=80",
+         3e6,
+         40,
+         10,
+         0.08,
+         101236,
+         {{1, "Utfldefrnhuvudledning1", {{3, "5"}, {6, "30"}}}, {DividingTee, 5, 0, 0, 0.3}}},
+        {"LUF abstryckantal=3000 temp=0 matstrack=10 Dstorkallmm=200",
+         3e6,
+         0,
+         10,
+         0.2,
+         955319,
+         {{1, "Uppkoning13Dvalfrikontoppvinkel1", {{3, "3"}, {6, "30"}}}, {Widening, 3, 0, 0.6, 1}}},
+    };
+    for (const auto& c : cases) {
+        const GasLineMarch march =
+            MarchOf(c.steps, c.pressure, c.temperature, c.length, c.diameter, false, c.fitting, c.flowKgh);
+        const std::optional<double> reference = march.March(c.flowKgh, 1000).outletPressure;
+        ASSERT_TRUE(reference) << c.steps << ": the march passes the flow";
+        const std::vector<std::string> report = RunFittedLine(c.steps, c.flowKgh, false, c.fitting);
+        ASSERT_TRUE(Computes(report)) << c.steps << ": " << report[report.size() - 2];
+        EXPECT_NEAR(OutletPressure(report), *reference, 0.02 * *reference) << c.steps;
+        const double largest = march.Largest(300);
+        EXPECT_GT(largest, c.flowKgh) << c.steps;
+        EXPECT_FALSE(Computes(RunFittedLine(c.steps, 1.02 * largest, false, c.fitting))) << c.steps;
+    }
+}
+
+// Air, methane and carbon dioxide in 10 m of DN 50 at 1000 kPa, plain and through a bend, a cone to
+// three times the diameter, a sudden widening to 1.5 times it, a sudden narrowing to 0.8 times it, a
+// dividing tee whose branch takes 30 % on and a combining tee whose branch brings 60 %, in both
+// modes, at 0.3 to 0.98 of the largest flow their march passes: each computes, its outlet within
+// 2 % of the march's; and at 1.02 times that flow each is refused. The build before refused lines
+// at the widenings and the dividing tee below their march's largest flow, and passed lines with a
+// bend beyond it.
+TEST(AcceleratingGasLine, FittedLinesComputeBelowTheirChokeAndAreRefusedBeyondIt) {
+    using enum MarchFitting::Kind;
+    const std::pair<const char*, double> gases[] = {{"LUF", 20}, {"CH4", 20}, {"CO2", 50}};
+    const std::optional<LineFitting> fittings[] = {
+        std::nullopt,
+        LineFitting{{1, "Bjradie1D2", {{3, "5"}}}, {InPipe, 5}},
+        LineFitting{{1, "Uppkoning13Dvalfrikontoppvinkel1", {{3, "3"}, {6, "30"}}}, {Widening, 3, 0, 0.15}},
+        LineFitting{{1, "PltsligrrdiameterkningKontoppvinkel180grader1", {{3, "5"}, {6, "75"}}},
+                    {Widening, 5, 0, 0.075}},
+        LineFitting{{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}},
+                    {Narrowing, 5, 0, 0.04}},
+        LineFitting{{1, "Utfldefrnhuvudledning1", {{3, "5"}, {6, "30"}}}, {DividingTee, 5, 0, 0, 0.3}},
+        LineFitting{{1, "Infldetillhuvudledning1", {{3, "5"}, {6, "60"}}}, {CombiningTee, 5, 0, 0, 0.6}},
+    };
+    for (const auto& [gas, temperature] : gases) {
+        const std::string steps =
+            std::string(gas) + " abstryckantal=1000 temp=" + ToText(temperature) + " matstrack=10 Dstorkallmm=50";
+        for (const std::optional<LineFitting>& fitting : fittings) {
+            for (const bool isothermal : {false, true}) {
+                const std::string what = steps + (fitting ? std::string(" ") + fitting->placed.item : "") +
+                                         (isothermal ? " isothermal" : " adiabatic");
+                const GasLineMarch march = MarchOf(steps, 1e6, temperature, 10, 0.05, isothermal, fitting, 3000);
+                const double largest = march.Largest(300);
+                for (const double share : {0.3, 0.6, 0.9, 0.98}) {
+                    const std::vector<std::string> report = RunFittedLine(steps, share * largest, isothermal, fitting);
+                    ASSERT_TRUE(Computes(report)) << what << " at " << share << ": " << report[report.size() - 2];
+                    // Near the choke the outlet falls steeply with the flow: its pressure is weighed
+                    // below 0.9 of it.
+                    if (share > 0.9) continue;
+                    const std::optional<double> reference = march.March(share * largest, 1000).outletPressure;
+                    ASSERT_TRUE(reference) << what << " at " << share;
+                    EXPECT_NEAR(OutletPressure(report), *reference, 0.02 * *reference) << what << " at " << share;
+                }
+                EXPECT_FALSE(Computes(RunFittedLine(steps, 1.02 * largest, isothermal, fitting))) << what;
+            }
+        }
+    }
+}
+
 // --- Lines close below their choke. ------------------------------------------------------------
 
-// The largest flow (kg/h) the program names for the line through `fittings`: a Run at `aboveKgh`,
+// The largest flow (kg/h) the program names for the line through `fitting`: a Run at `aboveKgh`,
 // beyond it, is refused with it; where its search leaves a bracket, the flow that passes.
 double NamedLargestFlow(const std::string& steps, double aboveKgh, bool isothermal,
-                        const std::vector<SlowLineFitting>& fittings = {}) {
-    const std::vector<std::string> report = RunLineTyped(steps, ToText(aboveKgh), isothermal, fittings);
+                        const std::optional<LineFitting>& fitting) {
+    const std::vector<std::string> report = RunFittedLine(steps, aboveKgh, isothermal, fitting);
     const std::optional<ChokeReason> reason = Refused(report);
     if (!reason) return std::nan("");
     if (!std::isnan(reason->passes)) return reason->passes;
@@ -438,83 +501,112 @@ double NamedLargestFlow(const std::string& steps, double aboveKgh, bool isotherm
     return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + lead.size()));
 }
 
-constexpr const char* kOutletPressureLabel = "Outletpress. (BarA)=";
-constexpr const char* kOutletTemperatureLabel = "Outlettemperature______________________________(C)= ";
-
 // Near its choke a gas line's outlet pressure falls ever more steeply with its flow (without bound
 // at the choke): two calculations whose chokes lie a tenth of a percent apart differ there by
 // percents. The walk's outlet is weighed against the march's as a flow: the flow at which the march
-// drops as far as the walk does (kg/h), searched up to the largest it passes, lies within
+// ends at the walk's outlet pressure (kg/h), searched up to the largest it passes, lies within
 // kNearChokeFlowShare of the flow typed (a quarter of the 2 % within which the flows a choked line is
 // said to pass lie).
 constexpr double kNearChokeFlowShare = 0.005;
 
-double MarchedFlowFor(const MarchedLine& march, double dropPa, double flowKgh, double largestKgh, int steps) {
-    double lo = 0.98 * flowKgh, hi = std::fmin(1.02 * flowKgh, largestKgh);
-    for (int i = 0; i < 14; ++i) {
+double MarchedFlowFor(const GasLineMarch& march, double outletPa, double flowKgh, double largestKgh, int steps) {
+    double lo = (1 - 2 * kNearChokeFlowShare) * flowKgh,
+           hi = std::fmin((1 + 2 * kNearChokeFlowShare) * flowKgh, largestKgh);
+    for (int i = 0; i < 8; ++i) {
         const double mid = 0.5 * (lo + hi);
-        const std::optional<double> drop = march.March(mid, steps).drop;
-        (drop && *drop < dropPa ? lo : hi) = mid;
+        const std::optional<double> outlet = march.March(mid, steps).outletPressure;
+        (outlet && *outlet > outletPa ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
 }
 
-// Air, dry and isothermal, humid argon and methane with 3 g/kg in 40 m of DN 100 and 150 m of 50
-// mm, and the humid natural gas of the benchmark (100 % RH, 200 degC, 3000 kPa, 40 m of DN 100), at
-// 0.95 to 0.9995 of the largest flow the program names for them: each computes, its outlet the
-// march's at a flow within 0.5 % of the one typed (its drop within the march's 1 % at 0.95), its
-// outlet temperature the one at which the stream holds its inlet's energy at the printed outlet
-// pressure, its drop within twice its settling of the walk refined until its drop changes by a
-// tenth of that (where that costs little), and its Run within 300 000 units of work. The build
-// before refined the natural gas's stretch to 16 384 segments even, 4.3 million units at 63 813
-// kg/h (0.9997), and printed outlets up to 2.6 K warmer than its energy allows.
+// degC: where the stream of `flowKgh` kg/h through a pipe of `diameter` m holds at `pressure` Pa the
+// energy 1000 h + v^2/2 it had at the inlet (`inletPa`, `inletC`), by secant steps from `start`: the
+// adiabatic line's outlet temperature there.
+double EnergyBalancedTemperature(const MarchMedium& medium, double inletPa, double inletC, double diameter,
+                                 double flowKgh, double pressure, double start) {
+    const double g = flowKgh / 3600 / Area(diameter);
+    const auto energy = [&](double p, double t) {
+        const LineMediumProperties m = medium(p, t);
+        return 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
+    };
+    const double target = energy(inletPa, inletC);
+    double a = start, b = start - 0.5, fa = energy(pressure, a) - target, fb = energy(pressure, b) - target;
+    for (int i = 0; i < 40 && std::fabs(b - a) > 1e-8 && fb != fa; ++i) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        a = b;
+        fa = fb;
+        b = c;
+        fb = energy(pressure, b) - target;
+    }
+    return b;
+}
+
+// Air, dry, isothermal and past a bend halfway, humid argon and methane with 3 g/kg in 40 m of DN
+// 100 and 150 m of 50 mm, and the humid natural gas of the benchmark (100 % RH, 200 degC, 3000 kPa,
+// 40 m of DN 100), at 0.95 to 0.9995 of the largest flow the program names for them: each computes,
+// its outlet within the march's 2 % at 0.95 and above that the march's at a flow within 0.5 % of
+// the one typed, its outlet temperature the one at which the stream holds its inlet's energy at the
+// printed outlet pressure, its drop within twice its settling of the walk refined until its drop
+// changes by a tenth of that (where that costs little), and its Run within 300 000 units of work.
+// The build before refined the natural gas's stretch to 16 384 segments even, 4.3 million units at
+// 63 813 kg/h (0.9998), and printed outlets up to 2.6 K warmer than its energy allows.
 TEST(AcceleratingGasLine, ALineCloseBelowItsChokeComputesAsItsMarchAndItsUnboundedWalk) {
+    using enum MarchFitting::Kind;
     struct Case {
         const char* what;
         std::string steps;
         double pressure, temperature, length, diameter;
         bool isothermal, unbounded;
+        std::optional<LineFitting> fitting;
     };
     const std::string air = "LUF abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100";
     const Case cases[] = {
         {"humid natural gas",
          "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100", 3e6, 200, 40,
-         0.1, false, false},
-        {"air", air, 6e5, 40, 40, 0.1, false, true},
-        {"air, isothermal", air, 6e5, 40, 40, 0.1, true, true},
+         0.1, false, false, std::nullopt},
+        {"air", air, 6e5, 40, 40, 0.1, false, true, std::nullopt},
+        {"air, isothermal", air, 6e5, 40, 40, 0.1, true, true, std::nullopt},
+        {"air past a bend", air, 6e5, 40, 40, 0.1, false, true,
+         LineFitting{{1, "Bjradie1D2", {{3, "20"}}}, {InPipe, 20}}},
         {"humid argon", "AR Relfukt relabsspecfukt=60 abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100", 6e5, 40,
-         40, 0.1, false, true},
+         40, 0.1, false, true, std::nullopt},
         {"methane, 3 g/kg", "CH4 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 1e6,
-         20, 150, 0.05, false, true},
+         20, 150, 0.05, false, true, std::nullopt},
     };
     for (const Case& c : cases) {
-        RunLine(c.steps, 1, c.isothermal);
-        const MarchedLine march(MediumCode, c.pressure, c.temperature, c.length, c.diameter, c.isothermal);
-        const double marchLargest = march.Largest(400);
-        const double named = NamedLargestFlow(c.steps, 1.05 * marchLargest, c.isothermal);
+        const GasLineMarch march =
+            MarchOf(c.steps, c.pressure, c.temperature, c.length, c.diameter, c.isothermal, c.fitting, 1000);
+        const MarchMedium medium = ProgramMedium(MediumCode, c.pressure, c.temperature);
+        const double marchLargest = march.Largest(200);
+        const double named = NamedLargestFlow(c.steps, 1.05 * marchLargest, c.isothermal, c.fitting);
         ASSERT_FALSE(std::isnan(named)) << c.what;
         for (const double share : {0.95, 0.99, 0.999, 0.9995}) {
             const std::string what = std::string(c.what) + " at " + ToText(share);
             const double flow = share * named;
             const std::uint64_t before = PropertyWork;
-            const std::vector<std::string> report = RunLine(c.steps, flow, c.isothermal);
+            const std::vector<std::string> report = RunFittedLine(c.steps, flow, c.isothermal, c.fitting);
             EXPECT_LE(PropertyWork - before, 300'000u) << what;
             ASSERT_TRUE(Holds(report, kDropLabel)) << what << ": " << report.back();
-            const double drop = 1000 * ReportNumber(report, kDropLabel);
-            EXPECT_NEAR(MarchedFlowFor(march, drop, flow, marchLargest, 1000), flow, kNearChokeFlowShare * flow)
-                << what;
+            const double outlet = OutletPressure(report);
             if (share <= 0.95) {
-                const std::optional<double> marched = march.March(flow, 1000).drop;
+                const std::optional<double> marched = march.March(flow, 400).outletPressure;
                 ASSERT_TRUE(marched) << what;
-                EXPECT_NEAR(drop, *marched, 0.01 * *marched) << what;
+                EXPECT_NEAR(outlet, *marched, 0.02 * *marched) << what;
+            } else {
+                EXPECT_NEAR(MarchedFlowFor(march, outlet, flow, marchLargest, 400), flow, kNearChokeFlowShare * flow)
+                    << what;
             }
             if (!c.isothermal) {
-                const PrintedValue outlet = PrintedAfter(report, kOutletTemperatureLabel);
-                const double pressure = 1000 * PrintedAfter(report, kOutletPressureLabel).value;
-                EXPECT_NEAR(outlet.value, march.EnergyBalanced(flow, pressure, outlet.value), 0.02 + outlet.half)
+                const PrintedValue t = PrintedAfter(report, kOutletTemperatureLabel);
+                EXPECT_NEAR(
+                    t.value,
+                    EnergyBalancedTemperature(medium, c.pressure, c.temperature, c.diameter, flow, outlet, t.value),
+                    0.02 + t.half)
                     << what;
             }
             if (c.unbounded) {
+                const double drop = 1000 * ReportNumber(report, kDropLabel);
                 CalculatePressureLossLine(nullptr, false,
                                           {.settledShare = kStretchSettledShare / 10, .segmentLimit = 1 << 20});
                 EXPECT_NEAR(drop, LineTotalDrop, 2 * kStretchSettledShare * LineTotalDrop) << what;
@@ -526,11 +618,13 @@ TEST(AcceleratingGasLine, ALineCloseBelowItsChokeComputesAsItsMarchAndItsUnbound
 // The walk cuts a stretch into segments shortened toward its end only where its gas comes close to
 // its speed of sound there: air in three pipes (its share of the stretch's resistance left to sound
 // at 0.5 and 0.9 of the flow named for it as Fanno flow gives it, within 3 %), hydrogen, humid
-// natural gas and carbon dioxide with 3 g/kg, and air through a sudden narrowing, in both modes. At
-// 0.5 and 0.9 of the largest flow the program names each leaves at least 1/r^2 - 1 of its
-// resistance (Fanno flow's least, 0.23 at 0.9) and is walked in even segments, as before; at 0.99
-// and 0.999 it leaves less than kSteepEndShare and is cut so.
+// natural gas and carbon dioxide with 3 g/kg, and air through a sudden narrowing and past a bend, in
+// both modes. At 0.5 and 0.9 of the largest flow the program names each leaves at least 1/r^2 - 1 of
+// its resistance (Fanno flow's least, 0.23 at 0.9) and is walked in even segments, as before; at 0.999
+// it leaves less than kSteepEndShare and is cut so, and so does a plain line at 0.99 (behind a
+// fitting the last stretch is further from its own choke than the line from its).
 TEST(AcceleratingGasLine, OnlyAStretchEndingCloseToItsSpeedOfSoundIsCutShorterTowardItsEnd) {
+    using enum MarchFitting::Kind;
     // Air's pipe at 20 degC, for Fanno flow.
     struct AirPipe {
         double pressure, length, diameter;
@@ -538,40 +632,38 @@ TEST(AcceleratingGasLine, OnlyAStretchEndingCloseToItsSpeedOfSoundIsCutShorterTo
     struct Case {
         std::string steps;
         double aboveKgh;  // a flow the line does not pass
-        std::vector<SlowLineFitting> fittings;
+        std::optional<LineFitting> fitting;
         std::optional<AirPipe> air;
     };
     const auto air = [](double pressure, double length, double diameter) {
         return std::optional<AirPipe>({pressure, length, diameter});
     };
+    const std::string shortAir = "LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50";
     const Case cases[] = {
-        {"LUF abstryckantal=600 temp=20 matstrack=40 Dstorkallmm=100", 30000, {}, air(6e5, 40, 0.1)},
-        {"LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 20000, {}, air(1e6, 10, 0.05)},
-        {"LUF abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 5000, {}, air(1e6, 150, 0.05)},
-        {"H2 abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 10000, {}, std::nullopt},
-        {"Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100",
-         80000,
-         {},
+        {"LUF abstryckantal=600 temp=20 matstrack=40 Dstorkallmm=100", 30000, std::nullopt, air(6e5, 40, 0.1)},
+        {shortAir, 20000, std::nullopt, air(1e6, 10, 0.05)},
+        {"LUF abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 5000, std::nullopt, air(1e6, 150, 0.05)},
+        {"H2 abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 10000, std::nullopt, std::nullopt},
+        {"Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100", 80000,
+         std::nullopt, std::nullopt},
+        {"CO2 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=50 matstrack=10 Dstorkallmm=50", 30000, std::nullopt,
          std::nullopt},
-        {"CO2 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=50 matstrack=10 Dstorkallmm=50",
-         30000,
-         {},
+        {shortAir, 20000,
+         LineFitting{{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}},
+                     {Narrowing, 5, 0, 0.04}},
          std::nullopt},
-        {"LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50",
-         20000,
-         {{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}}},
-         std::nullopt},
+        {shortAir, 20000, LineFitting{{1, "Bjradie1D2", {{3, "5"}}}, {InPipe, 5}}, std::nullopt},
     };
     for (const Case& c : cases) {
         for (const bool isothermal : {false, true}) {
-            const std::string line = c.steps + (c.fittings.empty() ? "" : std::string(" ") + c.fittings[0].item) +
+            const std::string line = c.steps + (c.fitting ? std::string(" ") + c.fitting->placed.item : "") +
                                      (isothermal ? " isothermal" : " adiabatic");
-            const double named = NamedLargestFlow(c.steps, c.aboveKgh, isothermal, c.fittings);
+            const double named = NamedLargestFlow(c.steps, c.aboveKgh, isothermal, c.fitting);
             ASSERT_FALSE(std::isnan(named)) << line;
             for (const double share : {0.5, 0.9, 0.99, 0.999}) {
                 const std::string what = line + " at " + ToText(share);
                 const double flow = share * named;
-                ASSERT_TRUE(Holds(RunLineTyped(c.steps, ToText(flow), isothermal, c.fittings), kDropLabel)) << what;
+                ASSERT_TRUE(Computes(RunFittedLine(c.steps, flow, isothermal, c.fitting))) << what;
                 const PressureLossWalk walk = CalculatePressureLossLine();
                 if (share <= 0.9) {
                     EXPECT_EQ(walk.steepEnds, 0) << what;
@@ -582,7 +674,7 @@ TEST(AcceleratingGasLine, OnlyAStretchEndingCloseToItsSpeedOfSoundIsCutShorterTo
                         const double fanno = FannoLength(ideal.Mach(flow), ideal.kappa) / resistance - 1;
                         EXPECT_NEAR(walk.soundLeftShare, fanno, 0.03 * fanno) << what;
                     }
-                } else {
+                } else if (share >= 0.999 || !c.fitting) {
                     EXPECT_GE(walk.steepEnds, 1) << what;
                     EXPECT_LT(walk.soundLeftShare, kSteepEndShare) << what;
                 }

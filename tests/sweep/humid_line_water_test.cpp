@@ -251,6 +251,25 @@ TEST(HumidLineWater, EveryMeasureOfHumidityCarriesItsWaterToTheOutlet) {
     EXPECT_EQ(runs, 52);
 }
 
+// Saturated air at 40 degC and 800 kPa through 300 m of DN 50, near its choke: at 1681.4 kg/h it
+// leaves at some 75 kPa and 6.5 degC, where its gas holds its water with room to spare (the
+// thermodynamics page at the printed outlet, saturated, holds more than the inlet's water), and so
+// does every state between of a line that cools as its pressure falls. The build before wrote the
+// condensation note all the same: a coarser pass of its refinement, which it did not keep, had gone
+// below the dew point. Where the outlet cannot hold the water the note stands (the line below).
+TEST(HumidLineWater, TheCondensationNoteComesOnlyFromAStateTheWalkKeeps) {
+    const Geometry g{800e3, 40, 1681.4, 50};
+    const double water = InletWaterGramsPerKg("LUF", "Relfukt", "100", g);
+    const std::vector<std::string> report =
+        RunLine("LUF Relfukt relabsspecfukt=100 matstrack=300 Dstorrahetmm=0.05", g, {});
+    ASSERT_NE(report.back(), kFlowNote);
+    EXPECT_FALSE(Holds(report, kCondensationLine));
+    const Geometry outlet{1000 * PrintedAfter(report, kOutletPressureLabel).value,
+                          PrintedAfter(report, kOutletTemperatureLabel).value, 0, 50};
+    EXPECT_LT(outlet.pressurePa, 80e3) << "the line runs near its choke";
+    EXPECT_GT(InletWaterGramsPerKg("LUF", "Relfukt", "100", outlet), 1.2 * water) << "the outlet holds the water";
+}
+
 // Saturated air speeding up through a cone to half the pipe's diameter cools below its dew point:
 // the water its gas can no longer hold rides on as drops, the heat it gave off as it condensed stays
 // in the stream, and the report says so once. The pages after it read the humidity as typed.

@@ -201,7 +201,9 @@ TEST(LineFirstLaw, NarrowedAndWidenedLinesKeepTheirTotalEnthalpy) {
 // the flow note: humid nitrogen at 370 t/h. Carrying the water it takes in at the inlet, the same
 // line at 340 t/h printed its drop (held at 100 % RH at every state, it printed 15443 kPa and
 // 300.09 degC, and ended in the flow note from 346 t/h on, as humid air at 300 t/h did); with the
-// gas's acceleration it chokes at 340 t/h, and humid air at 300 t/h, and prints at 330 t/h. And a gas
+// gas's acceleration it chokes at 340 t/h, and humid air at 300 t/h, and prints at 330 t/h (16307 kPa
+// and 299.85 degC while the expansion's loss was taken in the narrow pipe before it, 17187 kPa and
+// 294.48 degC taken once behind it, where it arises). And a gas
 // mixture, whose vapour is its grid's share of the pressure, keeps its temperature where its line
 // drops by a few kPa (the build before warmed the gas mixture by 12 to 23 K).
 TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTemperature) {
@@ -213,13 +215,13 @@ TEST(LineFirstLaw, AWideningGivesBackNoMoreThanStagnationAndASmallDropKeepsTheTe
     };
     const std::vector<SlowLineFitting> none;
     const Case cases[] = {
-        {"N2", "362.5", "27500", "330000", kConeExpansionTee, "16307", 299.85},
+        {"N2", "362.5", "27500", "330000", kConeExpansionTee, "17187", 294.48},
         {"N2", "362.5", "27500", "340000", kConeExpansionTee, nullptr, 0},
         {"N2", "362.5", "27500", "370000", kConeExpansionTee, nullptr, 0},
         {"LUF", "350", "23750", "300000", kConeExpansionTee, nullptr, 0},
         {"G", "350", "25000", "300", kConeExpansionTee, "0.0109", 350},
         {"G", "350", "25000", "10000", none, "5.8663", 350},
-        {"G", "350", "25000", "10000", kConeExpansionTee, "9.4600", 350},
+        {"G", "350", "25000", "10000", kConeExpansionTee, "9.4502", 350},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.medium) + " at " + c.flow + " kg/h";

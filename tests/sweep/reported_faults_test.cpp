@@ -108,9 +108,10 @@ TEST_F(ReportedFaults, SteamLineWithoutDropKeepsItsTemperatureAtOnce) {
 // Line Runs that froze the window for 1.6 to 47 s (slow_line_runs.h) end within ten times the
 // goal of a Run, in numbers or the line's failure note: the mixture at 20 K at its inlet
 // temperature (its clamped enthalpy continued with cp); humid ammonia far below its tables (3 to
-// 39 s), as the dry ammonia line (4320.4 kPa and -39.96 degC through the fittings, 2574.0 kPa and
-// -40.00 degC without): its dry part's table is clamped there, and its balance, moved by the vapour
-// alone, swung by percents from doubling to doubling into the failure note (the walk without a
+// 39 s), as the dry ammonia line (4313.0 kPa and -39.96 degC through the fittings, 2574.0 kPa and
+// -40.00 degC without; the 1:3 expansion's loss taken once, behind it, 1.1 kPa less than where it
+// was taken in the narrow pipe before it and again behind it): its dry part's table is clamped there, and its balance,
+// moved by the vapour alone, swung by percents from doubling to doubling into the failure note (the walk without a
 // bound ran 4 to 38 s, or 21 s to a drop of 1769 kPa; its 3 g/kg, which no gas holds there, now ride
 // on as drops); steam read at 20 K and liquid steam through
 // a valve and an expansion (an outlet of -1643 kPa) in the failure note, their states being none a
@@ -122,8 +123,8 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
                                     failed,
                                     "(kPa)= 3.7520 (C)= -253.1",
                                     failed,
-                                    "(kPa)= 4314.0 (C)= -39.96",
-                                    "(kPa)= 4313.9 (C)= -39.96",
+                                    "(kPa)= 4312.9 (C)= -39.96",
+                                    "(kPa)= 4312.9 (C)= -39.96",
                                     "(kPa)= 2569.1 (C)= -40.00"};
     ASSERT_EQ(std::size(expected), sweep::kSlowLineRuns.size());
     for (std::size_t i = 0; i < sweep::kSlowLineRuns.size(); ++i) {
@@ -149,8 +150,10 @@ TEST_F(ReportedFaults, LineRunsWhoseBalanceHasNoRootNearEndInTime) {
 // states lie in the air tables, and its walk settled only beyond the work bound, which cut it at
 // an outlet of 24.761 degC. The walk without a bound ends where this one ends. Its gas holds 2.8 of
 // its 5 g/kg at the inlet, the rest riding on as drops that evaporate as the pressure falls: the
-// outlet is 24.134 degC (24.764 while the water stood as vapour beyond saturation); its drop takes
-// the gas's acceleration (91.822 kPa without).
+// outlet is 24.146 degC (24.764 while the water stood as vapour beyond saturation); its drop takes
+// the gas's acceleration (91.822 kPa without). Each widening's loss is taken once, behind it, where
+// it arises (91.990 kPa and 24.134 degC taken in the narrow pipe before it and again behind it; a
+// march of the line's momentum and energy, its water carried, drops 89.05 kPa).
 TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints) {
     sweep::SlowLineRun run{"humid air through 50 diameter changes",
                            {"LUF", "Spefukt", "maxflowsort>kgh"},
@@ -174,10 +177,10 @@ TEST_F(ReportedFaults, AHumidLineInsideTheTablesPrintsWhatTheUnboundedWalkPrints
     ASSERT_TRUE(sweep::PrepareSlowLineRun(run));
     EXPECT_LT(TimedClick("Runbutton"), HangBound(kRunHangSeconds));
     const std::vector<std::string> report = NewestReport();
-    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 91.990",
-                             "Pressurereduction_____________(% of inletpressure)= 13.141",
-                             "Pressureloss (irreversible)__________________(kPa)= 85.916",
-                             "Outlettemperature______________________________(C)= 24.134"})
+    for (const char* line : {"Pressurereduction (reversible+irreversible)__(kPa)= 90.845",
+                             "Pressurereduction_____________(% of inletpressure)= 12.978",
+                             "Pressureloss (irreversible)__________________(kPa)= 85.841",
+                             "Outlettemperature______________________________(C)= 24.146"})
         EXPECT_TRUE(Holds(report, line)) << line;
 }
 

@@ -139,15 +139,17 @@ TEST_F(SettlingWalks, ABalanceThatReadsWithinTheTablesIsSearchedByItsRise) {
 
 // Steam through 25 expansions and reductions (slow_line_runs.h): saturated and barely superheated
 // steam lies inside its equations, but the outlet search's trials below the saturation line
-// counted as states beyond them, and the work bound cut the walk.
+// counted as states beyond them, and the work bound cut the walk. Each expansion's loss is taken
+// once, behind it (5.5082 and 5.5111 % taken in the narrow pipe before it and again behind it; a
+// march of the line's momentum and energy drops 26.37 and 26.39 kPa, 5.274 and 5.277 %).
 TEST_F(SettlingWalks, SaturatedSteamLinePrintsEveryDigitOfTheUnboundedWalk) {
     struct Case {
         sweep::SlowLineRun run;
         const char* dropPercent;
         const char* outletC;
     };
-    const Case cases[] = {{sweep::SteamThroughExpansions("saturated steam", "MNG"), "5.5082", "150.80"},
-                          {sweep::SteamThroughExpansions("steam at 152 degC", "ANG", "152"), "5.5111", "150.96"}};
+    const Case cases[] = {{sweep::SteamThroughExpansions("saturated steam", "MNG"), "5.3524", "150.83"},
+                          {sweep::SteamThroughExpansions("steam at 152 degC", "ANG", "152"), "5.3552", "150.99"}};
     for (const Case& c : cases) {
         Start();
         ASSERT_TRUE(sweep::PrepareSlowLineRun(c.run)) << c.run.what;
@@ -210,7 +212,17 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // 5 g/m3 reach their speed of sound in the narrowed pipe or at the expansion behind it (the build
 // before printed nitrogen at 15 354 kPa and 305.27 degC, air at 13 912 kPa and 289.09 degC,
 // hydrogen at 12 858 kPa and 20.287 degC); a line that chokes walks again to its choke and searches
-// the largest flow it passes within that search's own bound.
+// the largest flow it passes within that search's own bound. With the 1:3 expansion's loss taken once,
+// behind it (not in the narrow pipe before it and again behind it): the gas mixture at 362.5 degC
+// reaches its speed of sound in the narrow pipe at 58.9 m, refining that stretch further (its loss
+// taken before the expansion took its pressure below 0 there first); the carbon dioxide enters
+// the expansion near its speed of sound, where the state behind it follows each pass's end, and its
+// refinement does not settle within its bound (the walk without one prints 16 116 kPa and
+// 273.23 degC after some 600 000 units; the build before printed 14 679 kPa, the static pressure
+// behind the expansion 1.3 MPa above that before it); the rest move within a march of their
+// momentum and energy (the mixture at 3 t/h 0.8792 -> 0.8784 kPa, march 0.8774; humid hydrogen at
+// -40 degC 9816.4 -> 9874.3 kPa, march 9845.9; humid hydrogen behind the valve 691.12 -> 686.92 kPa,
+// isothermal march 695.8, the walk's isothermal 690.94 -> 686.75).
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -220,15 +232,15 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
     const Case cases[] = {
         {nullptr, nullptr, 10'000},                          // G, 350 degC, 25 MPa, 300 t/h: no state on its way down
         {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // G, 325 degC, 27.5 MPa, 350 t/h
-        {nullptr, nullptr, 60'000},                          // G, 362.5 degC, 23.75 MPa, 300 t/h
+        {nullptr, nullptr, 70'000},                          // G, 362.5 degC, 23.75 MPa, 300 t/h
         {nullptr, nullptr, 2 * 100'000 + kLargestFlowWork},  // methane, 3 g/kg, 400 degC
         {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // nitrogen, 100 % RH
         {nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},  // air, 100 % RH
-        {"0.8792", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
-        {"14679", "284.08", 450'000},                        // carbon dioxide, 100 % RH
+        {"0.8784", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
+        {nullptr, nullptr, 450'000},                         // carbon dioxide, 100 % RH
         {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
-        {"9816.4", "-39.35", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
-        {"691.12", "350.88", 20'000},   // hydrogen at 350 degC, as the dry line
+        {"9874.3", "-39.34", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
+        {"686.92", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line
     };
     const std::vector<sweep::SlowLineRun>& runs = sweep::SlowCensusRuns();
     ASSERT_EQ(runs.size(), std::size(cases));
@@ -257,7 +269,10 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
 // the inlet (the carbon dioxide's, which no gas holds at -40 degC, as drops): held at their typed
 // humidity at every state they printed 13817 kPa and 293.42 degC, 170.94 kPa and -41.01 degC. With
 // its acceleration the natural gas reaches its speed of sound (the build before printed 14 187 kPa
-// and 293.59 degC), and the carbon dioxide's drop takes it (170.91 kPa without).
+// and 293.59 degC), and the carbon dioxide's drop takes it (170.91 kPa without). The 1:3 expansion's
+// loss taken once, behind it, the carbon dioxide drops 189.08 kPa (187.90 taken in the narrow pipe
+// before it and again behind it; an isothermal march of its momentum 191.39 kPa, the walk's
+// isothermal 191.39, 190.03 before).
 TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) {
     struct Case {
         sweep::SlowLineRun run;
@@ -270,7 +285,7 @@ TEST_F(SettlingWalks, AHumidGasWhoseDryPartIsBeyondItsTableIsSearchedByItsRise) 
          nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},
         {sweep::CensusLine("carbon dioxide, 5 g/m3, -40 degC, 500 kPa, 10 t/h", "CO2", "Absfukt", "5", "-40", "500",
                            "10000", sweep::kConeExpansionTee),
-         "187.90", "-40.49", 200'000},
+         "189.08", "-40.50", 200'000},
     };
     for (const Case& c : cases) {
         std::uint64_t work = 0;
@@ -313,7 +328,8 @@ TEST_F(SettlingWalks, ALineRunWalksOnceWhereTheListingChangesNothingAWalkReads) 
 // beyond the methane tables, its walk evaluates thousands of states, each of which read the
 // composition grid for the gas's molar mass (at 350 degC and 300 t/h half a million reads a Run). It
 // reads the grid once per edit now, and prints what the steam-laden stream gives (the steam line
-// ends at 394.89 degC).
+// ends at 394.89 degC). The 1:3 expansion's loss taken once, behind it, it drops 1126.0 kPa (1126.8
+// taken in the narrow pipe before it and again behind it; a march of its momentum and energy 1124.0).
 TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     Start();
     ASSERT_TRUE(sweep::PrepareSlowLineRun(sweep::CensusLine("natural gas", "Naturgas", "Relfukt", "100", "400", "25000",
@@ -322,7 +338,7 @@ TEST_F(SettlingWalks, ANaturalGasLineReadsItsCompositionGridOncePerEdit) {
     const std::uint64_t reads = grid.CellReads();
     Click("Runbutton");
     const std::vector<std::string> report = NewestReport();
-    EXPECT_EQ(ReportValue(report, kDropLabel), "1126.8");
+    EXPECT_EQ(ReportValue(report, kDropLabel), "1126.0");
     EXPECT_EQ(ReportValue(report, kOutletLabel), "394.59");
     // The Run's own reading of the grid, for its input and its report, takes a few hundred.
     EXPECT_LT(grid.CellReads() - reads, 1'000u);

@@ -50,6 +50,8 @@ protected:
         for (int c = 1; c <= kFittingColumnCount; ++c) f.Motstandgrid.SetCell(c, 0, std::to_string(c));
         for (int c = 0; c <= kFittingColumnCount; ++c) f.Motstandgrid.SetColWidth(c, 100);
         f.Motstandgrid.SetDefaultRowHeight(24);
+        // The unit labels as start-up captions them: a run reads no value under one that names no unit.
+        f.tempsort.SetCaption("C");
         f.dstorkallsort.SetCaption("mm");
         f.RichEdit1.Clear();
     }

@@ -15,6 +15,9 @@ inline void RunSizedWaterOrifice() {
     PressureUnit = "kPa", PressureMinInput = PressureMaxInput = 500.0;
     Form1().difftryckmaxantal.SetText("25");
     Form1().difftryckmaxsort.SetText("kPa");
+    // The unit labels as start-up captions them: a run reads no value under one that names no unit.
+    Form1().tempsort.SetCaption("C");
+    Form1().dstorkallsort.SetCaption("mm");
     WriteInputsToForm();
     RunCalculation();
 }
