@@ -238,6 +238,9 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         std::vector<double> changes;
         int chokedLooks = 0;
         LineWalker::Spacing spacing = LineWalker::Spacing::Even;
+        // Whether the drop the next pass is weighed against is the last stretch's: then its change
+        // says nothing.
+        bool againstLastStretch = true;
         const double dropBefore = StretchDrop;
         // The drops the walk has met up to the stretch's inlet: of its passes, only the one that
         // stands adds its own.
@@ -256,16 +259,16 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
                 break;
             }
             end = *pass;
-            // A gas close to its speed of sound at the stretch's end: the refinement begins anew with
-            // segments that shorten toward the end (line_refinement.h), once. Beyond its tables a walk's
-            // states are clamped to their edges, its pressure falls by no smooth law there, and its
-            // refinement holds only where it settles within its bound, judged on even segments: such
-            // a walk keeps them.
+            // A gas close to its speed of sound at the stretch's end: the refinement goes on, once, with
+            // twice the segments shortened toward the end (line_refinement.h), its first pass weighed
+            // against nothing before it. Beyond its tables a walk's states are clamped to their edges,
+            // its pressure falls by no smooth law there, and its refinement holds only where it settles
+            // within its bound, judged on even segments: such a walk keeps them.
             if (spacing == LineWalker::Spacing::Even && !oneSegment && !walk.BeyondTables() &&
                 walker.SoundLeftShare() < kSteepEndShare) {
                 spacing = LineWalker::Spacing::ShortenedToTheEnd;
                 ++walked.steepEnds;
-                n = 1;
+                againstLastStretch = true;
                 changes.clear();
                 chokedLooks = 0;
                 StretchDrop = dropBefore;
@@ -276,8 +279,8 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
             if (oneSegment || n > refinement.segmentLimit || Settled(previous, StretchDrop, refinement.settledShare))
                 break;
             const std::uint64_t passWork = walk.Work() - workBefore;
-            // The first pass's change is against the last stretch's drop: it says nothing.
-            if (n > 2) changes.push_back(StretchDrop - previous);
+            if (!againstLastStretch) changes.push_back(StretchDrop - previous);
+            againstLastStretch = false;
             const bool stops = RefinementStalled(n, changes) || RefinementSwings(n, changes);
             if (!stops && walk.BeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
                 throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
