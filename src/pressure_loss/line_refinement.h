@@ -14,6 +14,27 @@ inline constexpr int kLineSegmentLimit = 10000;
 // A stretch has settled when its drop changes by less than this share between two passes.
 inline constexpr double kStretchSettledShare = 0.001;
 
+// Where a gas comes close to its speed of sound at the end of a stretch, its pressure falls ever
+// more steeply there (as the square root of the resistance left to sound: the gradient grows without
+// bound at Mach 1), and even segments settle only as the square root of their number; in the last of
+// them the energy balance's search, whose reach shrinks with the segment's length, falls short of the
+// steep end's cooling. A stretch whose pass leaves its gas less than kSteepEndShare of its pipe's
+// resistance before sound at its end is cut afresh into segments that shorten toward its end, the
+// k-th of n ending at 1 - (1 - k/n)^2 of the stretch, the last 1/n^2 of it long: along them the
+// pressure falls as evenly as along even segments far from sound, and the stretch settles as such
+// a one does (within its medium's tables: beyond them a walk keeps its even segments, line_walk.cpp).
+// An ideal gas whose flow is the share r of the flow that chokes its stretch leaves at least
+// 1/r^2 - 1 of the stretch's resistance (Fanno flow, isothermal flow alike; the least in a long
+// pipe): 0.23 at r = 0.9, kSteepEndShare at r = 0.976.
+inline constexpr double kSteepEndShare = 0.05;
+
+// The share of a stretch from its inlet at which the k-th of its n segments shortened toward its end
+// ends: 1 - (1 - k/n)^2, the last ending at the stretch's end.
+inline double SteepEndSegmentEnd(int k, int n) {
+    const double left = static_cast<double>(n - k) / n;
+    return 1 - left * left;
+}
+
 // A refinement that settles shrinks the change of its drop at every doubling (to a half per
 // doubling with steps of the first order). Where the change has not shrunk below this share of
 // the one before over this many doublings in a row, from this many segments on, the drop

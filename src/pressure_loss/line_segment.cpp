@@ -85,7 +85,8 @@ double RiseInSegment(int column, double start, double length) {
 // segment's end, in the square form the grid gives them, P'^2 = P^2 - zeta rho1 v1^2 P1, with the
 // inlet's rho1 v1^2 P1 (of an ideal gas at constant temperature the same all along): a valve's or a
 // throat device's zeta is that of the drop its own equations give, the gas's expansion in it
-// included. Fills in the friction drop, the choke and the outlet's specific volume.
+// included. Fills in the friction drop, the choke, the outlet's specific volume and the resistance to
+// sound the pipe and its fittings leave.
 double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZeta, double start, double length,
                  LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
@@ -93,6 +94,10 @@ double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZe
         ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
     const GasPath path(expansion, P, rho, rho * v, state.kappa);
     const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta);
+    // What the pipe and its bends leave of their resistance to sound from the inlet, where the
+    // balance worked it out.
+    if (PipeSegmentZeta > 0 && path.MassFlux() != 0)
+        result.soundLeft = std::fmax(pipe.chokeResistance - PipeSegmentZeta - inPipeZeta, 0.0);
     if (pipe.choked) {
         result.choked = true;
         // Within the pipe's friction, or at a fitting it holds at its end.

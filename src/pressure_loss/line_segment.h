@@ -11,6 +11,7 @@
 // CalcError (a zero flow or density, a height row of length 0 with a rise, a valve cell that is no
 // number); the grid keeps what was written.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct LineSegmentLoss {
     double massFlux = 0.0;
     double outletVolume = 0.0;
     double pathVolumeChange = 0.0;  // m3/kg, from the inlet to the outlet along the equation's path
+    // A gas: the resistance (lambda l / D) its path has left at the end of the segment's pipe, its
+    // bends' losses taken, before the gas reaches its speed of sound there; none is known (infinite)
+    // where no pipe was walked.
+    double soundLeft = std::numeric_limits<double>::infinity();
     // A gas: the last fitting's loss arises behind it (LossArisesBehind) and is not in the drop: the
     // walk takes it where the flow has widened or divided.
     bool lossBehind = false;

@@ -105,9 +105,9 @@ void RequireSettled(const LineWalkState& walk) {
         throw CalcError("the walk does not settle within its bound", {RefusalReason::WalkUnsettled});
 }
 
-bool Settled(double previous, double drop) {
+bool Settled(double previous, double drop, double settledShare) {
     if (drop == previous || std::fabs(drop) <= kNoDropShare * OperatingPressure) return true;
-    return std::fabs(drop - previous) / std::fabs(drop) < kStretchSettledShare;
+    return std::fabs(drop - previous) / std::fabs(drop) < settledShare;
 }
 
 void ResetLineResults() {
@@ -177,7 +177,8 @@ using WalkedStretches = std::vector<WalkedStretch>;
 // The walk with `massFlow` kg/s as the line's max flow; its stretches into `stretches` where given;
 // given up (WalkGivenUp) beyond `giveUpBeyond` units of work.
 PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches* stretches = nullptr,
-                          std::uint64_t giveUpBeyond = std::numeric_limits<std::uint64_t>::max()) {
+                          std::uint64_t giveUpBeyond = std::numeric_limits<std::uint64_t>::max(),
+                          const StretchRefinement& refinement = {}) {
     PressureLossWalk walked;
     const bool line = CalcFunction == kFunctionPressureLoss;
     LineLocalTemperature = OperatingTemperature;
@@ -236,6 +237,11 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
         LineFlowState end;
         std::vector<double> changes;
         int chokedLooks = 0;
+        LineWalker::Spacing spacing = LineWalker::Spacing::Even;
+        // Whether the drop the next pass is weighed against is the last stretch's: then its change
+        // says nothing.
+        bool againstLastStretch = true;
+        const double dropBefore = StretchDrop;
         // The drops the walk has met up to the stretch's inlet: of its passes, only the one that
         // stands adds its own.
         const bool condensed = walk.Condensed();
@@ -243,22 +249,38 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
             if (!oneSegment) n *= 2;
             const std::uint64_t workBefore = walk.Work();
             walk.ForgetDropsBut(condensed);
-            const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2);
+            const std::optional<LineFlowState> pass = walker.Pass(inlet, n, x0, e, n > 2, true, spacing);
             if (!pass) {
                 RequireSettled(walk);
                 // Beyond the bound: the pass before stands, taken again for what it leaves behind.
                 n /= 2;
                 walk.ForgetDropsBut(condensed);
-                end = *walker.Pass(inlet, n, x0, e, false);
+                end = *walker.Pass(inlet, n, x0, e, false, true, spacing);
                 break;
             }
             end = *pass;
+            // A gas close to its speed of sound at the stretch's end: the refinement goes on, once, with
+            // twice the segments shortened toward the end (line_refinement.h), its first pass weighed
+            // against nothing before it. Beyond its tables a walk's states are clamped to their edges,
+            // its pressure falls by no smooth law there, and its refinement holds only where it settles
+            // within its bound, judged on even segments: such a walk keeps them.
+            if (spacing == LineWalker::Spacing::Even && !oneSegment && !walk.BeyondTables() &&
+                walker.SoundLeftShare() < kSteepEndShare) {
+                spacing = LineWalker::Spacing::ShortenedToTheEnd;
+                ++walked.steepEnds;
+                againstLastStretch = true;
+                changes.clear();
+                chokedLooks = 0;
+                StretchDrop = dropBefore;
+                continue;
+            }
             const double previous = StretchDrop;
             StretchDrop = OperatingPressure - end.pressure;
-            if (oneSegment || n > kLineSegmentLimit || Settled(previous, StretchDrop)) break;
+            if (oneSegment || n > refinement.segmentLimit || Settled(previous, StretchDrop, refinement.settledShare))
+                break;
             const std::uint64_t passWork = walk.Work() - workBefore;
-            // The first pass's change is against the last stretch's drop: it says nothing.
-            if (n > 2) changes.push_back(StretchDrop - previous);
+            if (!againstLastStretch) changes.push_back(StretchDrop - previous);
+            againstLastStretch = false;
             const bool stops = RefinementStalled(n, changes) || RefinementSwings(n, changes);
             if (!stops && walk.BeyondTables() && RefinementUnsettled(n, changes, StretchDrop))
                 throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
@@ -293,6 +315,7 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
             }
         }
         walked.lastSegments = n;
+        walked.soundLeftShare = walker.SoundLeftShare();
         if (stretches) {
             stretches->back().outlet = end;
             stretches->back().passed = true;
@@ -483,14 +506,16 @@ std::optional<RefusalFigure> WhereSoundIsReached(const Refusal& refusal) {
 
 }  // namespace
 
-PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlow) {
+PressureLossWalk CalculatePressureLossLine(KeptLineStates* kept, bool largestFlow,
+                                           const StretchRefinement& refinement) {
     PressureLossWalk walk;
     {
         const PhaseLetterKept phase;
         try {
             WalkedStretches stretches;
             try {
-                walk = WalkLine(kept, TypedMassFlow(), largestFlow ? &stretches : nullptr);
+                walk = WalkLine(kept, TypedMassFlow(), largestFlow ? &stretches : nullptr,
+                                std::numeric_limits<std::uint64_t>::max(), refinement);
             } catch (const CalcError& e) {
                 const std::optional<RefusalFigure> where = WhereSoundIsReached(e.Reason());
                 if (largestFlow && CalcFunction == kFunctionPressureLoss && where)

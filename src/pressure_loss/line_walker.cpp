@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "pressure_loss/gas_momentum.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_properties.h"
+#include "pressure_loss/line_refinement.h"
 #include "state/flow_results.h"
 #include "state/geometry.h"
 #include "state/grid_rows.h"
@@ -162,7 +164,7 @@ void LineWalker::Evaluate(LineFlowState& s, double position) const {
 }
 
 std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n, double x0, double e, bool abandonable,
-                                              bool gridOutput) const {
+                                              bool gridOutput, Spacing spacing) const {
     HeightZetaSum = HeightZetaSaved;
     HeightPressureSum = HeightPressureSaved;
     FlowDensity = inlet.density;
@@ -172,10 +174,22 @@ std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n,
     StretchFrictionSum = 0.0;
     LineFlowState s = inlet;
     s.owedAcceleration = 0.0;
+    double pipeResistance = 0.0;
+    soundLeftShare_ = std::numeric_limits<double>::infinity();
     for (int k = 1; k <= n; ++k) {
-        segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
-        const LineSegmentLoss seg =
-            ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput, walk_->Described());
+        LineSegmentLoss seg;
+        if (spacing == Spacing::Even) {
+            segmentStart_ = x0 + (k - 1) * (e - x0) / n, segmentEnd_ = x0 + k * (e - x0) / n;
+            seg = ComputeLinePressureLoss(false, medium_, n, s, segmentStart_, e - x0, gridOutput, walk_->Described());
+        } else {
+            // One segment of its own length: the first begins at the stretch's inlet, the last ends at its end.
+            segmentStart_ = k == 1 ? x0 : segmentEnd_;
+            segmentEnd_ = k == n ? e : x0 + (e - x0) * SteepEndSegmentEnd(k, n);
+            seg = ComputeLinePressureLoss(false, medium_, 1, s, segmentStart_, segmentEnd_ - segmentStart_, gridOutput,
+                                          walk_->Described());
+        }
+        pipeResistance += PipeSegmentZeta;
+        if (k == n && pipeResistance > 0) soundLeftShare_ = seg.soundLeft / pipeResistance;
         if (seg.choked) ReachesSound(seg.chokePosition);
         LastPassZetaSum = seg.zetaSum;
         AfterSegment(s, seg, n, segmentEnd_);

@@ -5,6 +5,7 @@
 // pressure falls to zero, a liquid boils, a widening gives back more than its stream holds). The
 // walk (line_walk.h) cuts the line into stretches and refines them; the walker works in the walk's
 // own state (line_walk_state.h).
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -39,12 +40,19 @@ public:
     // tee gives back at most so much static pressure.
     double LargestDynamicPressure() const { return largestDynamic_; }
 
-    // A pass of n segments over [x0, e] from the stretch inlet; the state at its end. With
+    // A pass of n segments over [x0, e] from the stretch inlet, even or shortened toward the
+    // stretch's end (SteepEndSegmentEnd, line_refinement.h); the state at its end. With
     // `abandonable`, none once the walk's work goes beyond its bound (beyond the tables, the work
     // of a walk that settles: a pass begun within the bound is judged at its end); with
     // `gridOutput` the fittings' zeta and drops are written into the grid.
+    enum class Spacing { Even, ShortenedToTheEnd };
     std::optional<LineFlowState> Pass(const LineFlowState& inlet, int n, double x0, double e, bool abandonable,
-                                      bool gridOutput = true) const;
+                                      bool gridOutput = true, Spacing spacing = Spacing::Even) const;
+
+    // Of the last pass of a gas, the resistance its path left at the stretch's end before the gas
+    // reaches its speed of sound, as a share of the resistance of the stretch's pipe; infinite
+    // where none is known.
+    double SoundLeftShare() const { return soundLeftShare_; }
 
 private:
     void MeetDynamicPressure(double density, double velocity) const;
@@ -72,6 +80,7 @@ private:
     bool waterBoils_;
     // Where the segment under way begins and ends, m from the line's inlet.
     mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
+    mutable double soundLeftShare_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace tubalyx

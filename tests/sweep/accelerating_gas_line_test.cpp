@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 #include <optional>
@@ -14,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "media/property_work.h"
 #include "pressure_loss/line_medium.h"
 #include "pressure_loss/line_resistance.h"
+#include "pressure_loss/line_walk.h"
 #include "state/grid_rows.h"
 #include "state/selections.h"
 #include "sweep/gas_line_march.h"
@@ -26,6 +29,7 @@ namespace tubalyx::sweep {
 namespace {
 
 constexpr const char* kDropLabel = "Pressurereduction (reversible+irreversible)__(kPa)= ";
+constexpr const char* kOutletTemperatureLabel = "Outlettemperature______________________________(C)= ";
 constexpr double kKelvin = 273.15;
 constexpr double kRoughnessMm = 0.05;
 
@@ -476,6 +480,204 @@ TEST(AcceleratingGasLine, FittedLinesComputeBelowTheirChokeAndAreRefusedBeyondIt
                     EXPECT_NEAR(OutletPressure(report), *reference, 0.02 * *reference) << what << " at " << share;
                 }
                 EXPECT_FALSE(Computes(RunFittedLine(steps, 1.02 * largest, isothermal, fitting))) << what;
+            }
+        }
+    }
+}
+
+// --- Lines close below their choke. ------------------------------------------------------------
+
+// The largest flow (kg/h) the program names for the line through `fitting`: a Run at `aboveKgh`,
+// beyond it, is refused with it; where its search leaves a bracket, the flow that passes.
+double NamedLargestFlow(const std::string& steps, double aboveKgh, bool isothermal,
+                        const std::optional<LineFitting>& fitting) {
+    const std::vector<std::string> report = RunFittedLine(steps, aboveKgh, isothermal, fitting);
+    const std::optional<ChokeReason> reason = Refused(report);
+    if (!reason) return std::nan("");
+    if (!std::isnan(reason->passes)) return reason->passes;
+    const std::string& text = report[report.size() - 2];
+    const std::string lead = "the line passes ";
+    const auto at = text.find(lead);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + lead.size()));
+}
+
+// Near its choke a gas line's outlet pressure falls ever more steeply with its flow (without bound
+// at the choke): two calculations whose chokes lie a tenth of a percent apart differ there by
+// percents. The walk's outlet is weighed against the march's as a flow: the flow at which the march
+// ends at the walk's outlet pressure (kg/h), searched up to the largest it passes, lies within
+// kNearChokeFlowShare of the flow typed (a quarter of the 2 % within which the flows a choked line is
+// said to pass lie).
+constexpr double kNearChokeFlowShare = 0.005;
+
+double MarchedFlowFor(const GasLineMarch& march, double outletPa, double flowKgh, double largestKgh, int steps) {
+    double lo = (1 - 2 * kNearChokeFlowShare) * flowKgh,
+           hi = std::fmin((1 + 2 * kNearChokeFlowShare) * flowKgh, largestKgh);
+    for (int i = 0; i < 8; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const std::optional<double> outlet = march.March(mid, steps).outletPressure;
+        (outlet && *outlet > outletPa ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// degC: where the stream of `flowKgh` kg/h through a pipe of `diameter` m holds at `pressure` Pa the
+// energy 1000 h + v^2/2 it had at the inlet (`inletPa`, `inletC`), by secant steps from `start`: the
+// adiabatic line's outlet temperature there.
+double EnergyBalancedTemperature(const MarchMedium& medium, double inletPa, double inletC, double diameter,
+                                 double flowKgh, double pressure, double start) {
+    const double g = flowKgh / 3600 / Area(diameter);
+    const auto energy = [&](double p, double t) {
+        const LineMediumProperties m = medium(p, t);
+        return 1000 * m.enthalpy + g * g / (2 * m.density * m.density);
+    };
+    const double target = energy(inletPa, inletC);
+    double a = start, b = start - 0.5, fa = energy(pressure, a) - target, fb = energy(pressure, b) - target;
+    for (int i = 0; i < 40 && std::fabs(b - a) > 1e-8 && fb != fa; ++i) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        a = b;
+        fa = fb;
+        b = c;
+        fb = energy(pressure, b) - target;
+    }
+    return b;
+}
+
+// Air, dry, isothermal and past a bend halfway, humid argon and methane with 3 g/kg in 40 m of DN
+// 100 and 150 m of 50 mm, and the humid natural gas of the benchmark (100 % RH, 200 degC, 3000 kPa,
+// 40 m of DN 100), at 0.95 to 0.9995 of the largest flow the program names for them: each computes,
+// its outlet within the march's 2 % at 0.95 and above that the march's at a flow within 0.5 % of
+// the one typed, its outlet temperature the one at which the stream holds its inlet's energy at the
+// printed outlet pressure, its drop within twice its settling of the walk refined until its drop
+// changes by a tenth of that (where that costs little), and its Run within 300 000 units of work.
+// The build before refined the natural gas's stretch to 16 384 segments even, 4.3 million units at
+// 63 813 kg/h (0.9998), and printed outlets up to 2.6 K warmer than its energy allows.
+TEST(AcceleratingGasLine, ALineCloseBelowItsChokeComputesAsItsMarchAndItsUnboundedWalk) {
+    using enum MarchFitting::Kind;
+    struct Case {
+        const char* what;
+        std::string steps;
+        double pressure, temperature, length, diameter;
+        bool isothermal, unbounded;
+        std::optional<LineFitting> fitting;
+    };
+    const std::string air = "LUF abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100";
+    const Case cases[] = {
+        {"humid natural gas",
+         "Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100", 3e6, 200, 40,
+         0.1, false, false, std::nullopt},
+        {"air", air, 6e5, 40, 40, 0.1, false, true, std::nullopt},
+        {"air, isothermal", air, 6e5, 40, 40, 0.1, true, true, std::nullopt},
+        {"air past a bend", air, 6e5, 40, 40, 0.1, false, true,
+         LineFitting{{1, "Bjradie1D2", {{3, "20"}}}, {InPipe, 20}}},
+        {"humid argon", "AR Relfukt relabsspecfukt=60 abstryckantal=600 temp=40 matstrack=40 Dstorkallmm=100", 6e5, 40,
+         40, 0.1, false, true, std::nullopt},
+        {"methane, 3 g/kg", "CH4 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 1e6,
+         20, 150, 0.05, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const GasLineMarch march =
+            MarchOf(c.steps, c.pressure, c.temperature, c.length, c.diameter, c.isothermal, c.fitting, 1000);
+        const MarchMedium medium = ProgramMedium(MediumCode, c.pressure, c.temperature);
+        const double marchLargest = march.Largest(200);
+        const double named = NamedLargestFlow(c.steps, 1.05 * marchLargest, c.isothermal, c.fitting);
+        ASSERT_FALSE(std::isnan(named)) << c.what;
+        for (const double share : {0.95, 0.99, 0.999, 0.9995}) {
+            const std::string what = std::string(c.what) + " at " + ToText(share);
+            const double flow = share * named;
+            const std::uint64_t before = PropertyWork;
+            const std::vector<std::string> report = RunFittedLine(c.steps, flow, c.isothermal, c.fitting);
+            EXPECT_LE(PropertyWork - before, 300'000u) << what;
+            ASSERT_TRUE(Holds(report, kDropLabel)) << what << ": " << report.back();
+            const double outlet = OutletPressure(report);
+            if (share <= 0.95) {
+                const std::optional<double> marched = march.March(flow, 400).outletPressure;
+                ASSERT_TRUE(marched) << what;
+                EXPECT_NEAR(outlet, *marched, 0.02 * *marched) << what;
+            } else {
+                EXPECT_NEAR(MarchedFlowFor(march, outlet, flow, marchLargest, 400), flow, kNearChokeFlowShare * flow)
+                    << what;
+            }
+            if (!c.isothermal) {
+                const PrintedValue t = PrintedAfter(report, kOutletTemperatureLabel);
+                EXPECT_NEAR(
+                    t.value,
+                    EnergyBalancedTemperature(medium, c.pressure, c.temperature, c.diameter, flow, outlet, t.value),
+                    0.02 + t.half)
+                    << what;
+            }
+            if (c.unbounded) {
+                const double drop = 1000 * ReportNumber(report, kDropLabel);
+                CalculatePressureLossLine(nullptr, false,
+                                          {.settledShare = kStretchSettledShare / 10, .segmentLimit = 1 << 20});
+                EXPECT_NEAR(drop, LineTotalDrop, 2 * kStretchSettledShare * LineTotalDrop) << what;
+            }
+        }
+    }
+}
+
+// The walk cuts a stretch into segments shortened toward its end only where its gas comes close to
+// its speed of sound there: air in three pipes (its share of the stretch's resistance left to sound
+// at 0.5 and 0.9 of the flow named for it as Fanno flow gives it, within 3 %), hydrogen, humid
+// natural gas and carbon dioxide with 3 g/kg, and air through a sudden narrowing and past a bend, in
+// both modes. At 0.5 and 0.9 of the largest flow the program names each leaves at least 1/r^2 - 1 of
+// its resistance (Fanno flow's least, 0.23 at 0.9) and is walked in even segments, as before; at 0.999
+// it leaves less than kSteepEndShare and is cut so, and so does a plain line at 0.99 (behind a
+// fitting the last stretch is further from its own choke than the line from its).
+TEST(AcceleratingGasLine, OnlyAStretchEndingCloseToItsSpeedOfSoundIsCutShorterTowardItsEnd) {
+    using enum MarchFitting::Kind;
+    // Air's pipe at 20 degC, for Fanno flow.
+    struct AirPipe {
+        double pressure, length, diameter;
+    };
+    struct Case {
+        std::string steps;
+        double aboveKgh;  // a flow the line does not pass
+        std::optional<LineFitting> fitting;
+        std::optional<AirPipe> air;
+    };
+    const auto air = [](double pressure, double length, double diameter) {
+        return std::optional<AirPipe>({pressure, length, diameter});
+    };
+    const std::string shortAir = "LUF abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50";
+    const Case cases[] = {
+        {"LUF abstryckantal=600 temp=20 matstrack=40 Dstorkallmm=100", 30000, std::nullopt, air(6e5, 40, 0.1)},
+        {shortAir, 20000, std::nullopt, air(1e6, 10, 0.05)},
+        {"LUF abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", 5000, std::nullopt, air(1e6, 150, 0.05)},
+        {"H2 abstryckantal=1000 temp=20 matstrack=10 Dstorkallmm=50", 10000, std::nullopt, std::nullopt},
+        {"Naturgas Relfukt relabsspecfukt=100 abstryckantal=3000 temp=200 matstrack=40 Dstorkallmm=100", 80000,
+         std::nullopt, std::nullopt},
+        {"CO2 Spefukt relabsspecfukt=3 abstryckantal=1000 temp=50 matstrack=10 Dstorkallmm=50", 30000, std::nullopt,
+         std::nullopt},
+        {shortAir, 20000,
+         LineFitting{{1, "PltsligrrdiameterminskningKontoppvinkel180grader1", {{3, "5"}, {6, "40"}}},
+                     {Narrowing, 5, 0, 0.04}},
+         std::nullopt},
+        {shortAir, 20000, LineFitting{{1, "Bjradie1D2", {{3, "5"}}}, {InPipe, 5}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const bool isothermal : {false, true}) {
+            const std::string line = c.steps + (c.fitting ? std::string(" ") + c.fitting->placed.item : "") +
+                                     (isothermal ? " isothermal" : " adiabatic");
+            const double named = NamedLargestFlow(c.steps, c.aboveKgh, isothermal, c.fitting);
+            ASSERT_FALSE(std::isnan(named)) << line;
+            for (const double share : {0.5, 0.9, 0.99, 0.999}) {
+                const std::string what = line + " at " + ToText(share);
+                const double flow = share * named;
+                ASSERT_TRUE(Computes(RunFittedLine(c.steps, flow, isothermal, c.fitting))) << what;
+                const PressureLossWalk walk = CalculatePressureLossLine();
+                if (share <= 0.9) {
+                    EXPECT_EQ(walk.steepEnds, 0) << what;
+                    EXPECT_GE(walk.soundLeftShare, 1 / (share * share) - 1) << what;
+                    if (c.air && !isothermal) {
+                        const IdealLine ideal = Air(c.air->pressure, 20, c.air->length, c.air->diameter, flow);
+                        const double resistance = ideal.lambda * ideal.length / ideal.diameter;
+                        const double fanno = FannoLength(ideal.Mach(flow), ideal.kappa) / resistance - 1;
+                        EXPECT_NEAR(walk.soundLeftShare, fanno, 0.03 * fanno) << what;
+                    }
+                } else if (share >= 0.999 || !c.fitting) {
+                    EXPECT_GE(walk.steepEnds, 1) << what;
+                    EXPECT_LT(walk.soundLeftShare, kSteepEndShare) << what;
+                }
             }
         }
     }
