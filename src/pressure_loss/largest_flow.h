@@ -5,7 +5,11 @@
 // speed. The walks close a bracket between a flow that passes and one that chokes by regula falsi
 // with the Illinois step on the logarithm of estimate over flow (0 at the flow the line just
 // passes, above it where a walk passes, below where one chokes), aimed a little either side of
-// where the secant meets 0 so that two walks close it, with halving where it does not shrink. The
+// where the secant meets 0 so that two walks close it, with halving where it does not shrink. A
+// walk that chokes where the one before choked takes its estimate from the secant of the two: the
+// momentum balance of an ideal gas misses a real one's choke by a share that shrinks to nothing as
+// the flow comes down to it (the walk then chokes at the stretch's end, and its estimate is its own
+// flow), and the walks that choke, which cost little, close in on it from above. The
 // search knows nothing of the line: the flows are numbers in one unit, and the trials are the flows
 // it may name.
 #include <cmath>
@@ -25,6 +29,9 @@ struct FlowTrial {
     double estimate = std::numeric_limits<double>::quiet_NaN();
     // What the walk cost (in any unit, the same for every walk).
     double work = 0.0;
+    // Where along the line the estimate comes from (in any unit; NaN where it says nothing): the
+    // estimates of walks that choke at one place follow one smooth law of the flow.
+    double place = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A flow that passes and one that chokes.
