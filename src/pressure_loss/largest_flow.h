@@ -6,12 +6,11 @@
 // with the Illinois step on the logarithm of estimate over flow (0 at the flow the line just
 // passes, above it where a walk passes, below where one chokes), aimed a little either side of
 // where the secant meets 0 so that two walks close it, with halving where it does not shrink. A
-// walk that chokes where the one before choked takes its estimate from the secant of the two: the
-// momentum balance of an ideal gas misses a real one's choke by a share that shrinks to nothing as
-// the flow comes down to it (the walk then chokes at the stretch's end, and its estimate is its own
-// flow), and the walks that choke, which cost little, close in on it from above. The
-// search knows nothing of the line: the flows are numbers in one unit, and the trials are the flows
-// it may name.
+// walk that chokes where the one before choked takes its estimate from the secant of the two: from
+// a real gas's states the momentum balance of an ideal one misses the choke by a share that
+// shrinks as the flow comes down to it, one smooth law of the flow for the walks that choke at one
+// place, and these walks, which cost little, close in on it from above. The search knows nothing
+// of the line: the flows are numbers in one unit, and the trials are the flows it may name.
 #include <cmath>
 #include <functional>
 #include <limits>
