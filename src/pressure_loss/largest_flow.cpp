@@ -23,6 +23,10 @@ constexpr double kAimShare = 0.4;
 constexpr double kLeastMeasure = 1e-9;
 // The trials within which the bracket halves, or the next one halves it.
 constexpr int kTrialsToHalve = 3;
+// The secant of two walks that choke at one place is taken where their measures fall with the
+// logarithm of the flow at no less than this share, and no more than its inverse, of the rate at
+// which the measures of estimates that hit the flow sought fall (1): elsewhere they follow no law.
+constexpr double kLeastSlope = 0.25;
 
 // ln(estimate / flow) on the side of the walk's answer; NaN where its walk told no estimate.
 double Measure(const FlowTrial& trial, double flow) {
@@ -30,6 +34,33 @@ double Measure(const FlowTrial& trial, double flow) {
     const double g = std::log(trial.estimate / flow);
     return trial.passes ? std::fmax(g, kLeastMeasure) : std::fmin(g, -kLeastMeasure);
 }
+
+// The walks that choke, for the secant of their measures in the logarithm of the flow.
+class ChokedSecant {
+public:
+    // The estimate of a walk at `flow` that choked with `trial`: where it measures the same place as
+    // the last walk that choked and their secant falls as an estimate's may, where the secant meets
+    // 0 (Root); else its own.
+    double Estimate(double flow, const FlowTrial& trial) {
+        const double g = Measure(trial, flow), x = std::log(flow);
+        root_ = kNone;
+        if (!std::isnan(g) && trial.place == place_ && x != logFlow_) {
+            const double slope = (g - measure_) / (x - logFlow_);
+            if (slope <= -kLeastSlope && slope >= -1 / kLeastSlope) root_ = std::exp(x - g / slope);
+        }
+        if (!std::isnan(g)) {
+            logFlow_ = x;
+            measure_ = g;
+            place_ = trial.place;
+        }
+        return std::isnan(root_) ? trial.estimate : root_;
+    }
+    // Where the secant of the last two walks that choked meets 0; NaN where the last one took none.
+    double Root() const { return root_; }
+
+private:
+    double logFlow_ = kNone, measure_ = kNone, place_ = kNone, root_ = kNone;
+};
 
 // What the walks that passed and those that choked have cost on the average, and where a bracket
 // whose walks tell no flow is best cut: each cut halves the bracket's uncertainty at best, and a cut
@@ -61,7 +92,8 @@ private:
 std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& chokedTrial,
                                              const std::function<double(double)>& printable,
                                              const std::function<std::optional<FlowTrial>(double)>& walk) {
-    double high = choked, atHigh = Measure(chokedTrial, choked), chokedEstimate = chokedTrial.estimate;
+    ChokedSecant secant;
+    double high = choked, atHigh = Measure(chokedTrial, choked), chokedEstimate = secant.Estimate(choked, chokedTrial);
     double low = 0.0, atLow = kNone, passedEstimate = kNone;
     // The trials aim above the highest flow that passed or was given up since; before a walk has
     // passed, below the lowest given up.
@@ -101,18 +133,23 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
         } else {
             // Where the gas just reaches its speed of sound: as the walk that passed last says, where
             // that lies within the bracket (its estimate from the states it walked is the nearer),
-            // else as the walk that choked last says, else where the secant of the measures meets 0;
+            // else as the walk that choked last says, else where the secant of the two walks that
+            // choked last at one place meets 0, else where the secant of the measures meets 0;
             // where none of them can tell, or the bracket has not halved within its trials, the
             // bracket is cut where a walk costs least for what it tells (Split).
             const double middle = std::sqrt(aimAbove * high);
             const auto inside = [&](double x) { return x > aimAbove && x < high; };
             double root = kNone;
             if (trusted) {
-                root = inside(passedEstimate) ? passedEstimate : inside(chokedEstimate) ? chokedEstimate : kNone;
+                root = inside(passedEstimate)   ? passedEstimate
+                       : inside(chokedEstimate) ? chokedEstimate
+                       : inside(secant.Root())  ? secant.Root()
+                                                : kNone;
                 if (std::isnan(root) && !std::isnan(atLow) && !std::isnan(atHigh))
                     root = (low * atHigh - high * atLow) / (atHigh - atLow);
             }
-            // Each walk's estimate is aimed at once.
+            // Each walk's estimate is aimed at once; the secant of the walks that choke stands until
+            // another chokes.
             passedEstimate = chokedEstimate = kNone;
             aimedAbove = false;
             if (sinceHalved >= kTrialsToHalve || !inside(root)) {
@@ -152,7 +189,7 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
         } else {
             high = flow;
             atHigh = g;
-            chokedEstimate = answer->estimate;
+            chokedEstimate = secant.Estimate(flow, *answer);
             if (kept == -1) atLow /= 2;
             kept = -1;
         }

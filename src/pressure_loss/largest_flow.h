@@ -5,9 +5,12 @@
 // speed. The walks close a bracket between a flow that passes and one that chokes by regula falsi
 // with the Illinois step on the logarithm of estimate over flow (0 at the flow the line just
 // passes, above it where a walk passes, below where one chokes), aimed a little either side of
-// where the secant meets 0 so that two walks close it, with halving where it does not shrink. The
-// search knows nothing of the line: the flows are numbers in one unit, and the trials are the flows
-// it may name.
+// where the secant meets 0 so that two walks close it, with halving where it does not shrink. A
+// walk that chokes where the one before choked takes its estimate from the secant of the two: from
+// a real gas's states the momentum balance of an ideal one misses the choke by a share that
+// shrinks as the flow comes down to it, one smooth law of the flow for the walks that choke at one
+// place, and these walks, which cost little, close in on it from above. The search knows nothing
+// of the line: the flows are numbers in one unit, and the trials are the flows it may name.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -25,6 +28,9 @@ struct FlowTrial {
     double estimate = std::numeric_limits<double>::quiet_NaN();
     // What the walk cost (in any unit, the same for every walk).
     double work = 0.0;
+    // Where along the line the estimate comes from (in any unit; NaN where it says nothing): the
+    // estimates of walks that choke at one place follow one smooth law of the flow.
+    double place = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A flow that passes and one that chokes.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace tubalyx {
@@ -64,17 +65,30 @@ inline constexpr double kSwingingShare = 0.5;
 // changes: the signed change of the stretch drop at each doubling so far, the oldest first.
 bool RefinementSwings(int segments, std::span<const double> changes);
 
+// The pass at which a refinement is judged: its segments, its work and, of that, the work of the
+// fittings it crosses (the states behind a change of cross-section or a tee at the stretch's end,
+// taken once a pass whatever its segments), and the resistance its gas has left to its speed of
+// sound at the stretch's end as a share of the stretch's pipe (infinite where none is known).
+struct JudgedPass {
+    int segments = 0;
+    std::uint64_t work = 0, crossingWork = 0;
+    double soundLeftShare = std::numeric_limits<double>::infinity();
+};
+
 // Beyond its medium's tables a refinement goes on past kLineWorkBound (line_walk_state.h) only
 // while it may settle within `workLeft` more units: the doublings that take its last change below
-// kStretchSettledShare of the drop, halving it each at twice the work of the pass before, fit
-// within workLeft; and a change of kLargeChangeShare of the drop or more has come with the same
-// sign as the one before and at most kStalledShare of it (a refinement that swings or grows by so
-// much has not begun to settle). Without a change there is nothing to judge: it goes on where the
-// next pass fits. passWork: the work of the pass just made with `segments` segments.
+// kStretchSettledShare of the drop, halving it each, fit within workLeft, each pass's segments
+// taking twice the work of the pass before and its crossings as much as they took; and a change of
+// kLargeChangeShare of the drop or more has come with the same sign as the one before and at most
+// kStalledShare of it (a refinement that swings or grows by so much has not begun to settle). A
+// change made by segments each longer than the share of the stretch its gas has left to sound
+// need only keep its sign and shrink: near its speed of sound a gas's pressure falls as the square
+// root of the resistance left, and a segment reaching over that steep end settles its drop as the
+// square root of its length, or slower while it is longer still. Without a change there is nothing
+// to judge: it goes on where the next pass fits.
 inline constexpr double kLargeChangeShare = 0.02;
 inline constexpr std::size_t kJudgedChanges = 3;
-bool RefinementSettles(int segments, std::span<const double> changes, double drop, std::uint64_t passWork,
-                       std::uint64_t workLeft);
+bool RefinementSettles(const JudgedPass& pass, std::span<const double> changes, double drop, std::uint64_t workLeft);
 
 // Beyond its medium's tables, from this many segments on, a refinement whose last change is
 // kLargeChangeShare of the drop or more and has turned its sign or grown beyond kStalledShare of the

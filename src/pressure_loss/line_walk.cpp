@@ -291,7 +291,11 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
             if (judged) {
                 // A pass begun within the bound may have ended beyond it: then no work is left.
                 const std::uint64_t left = kSettlingWorkBound - std::min(walk.Work(), kSettlingWorkBound);
-                if (!RefinementSettles(n, changes, StretchDrop, passWork, left))
+                if (!RefinementSettles({.segments = n,
+                                        .work = passWork,
+                                        .crossingWork = walker.CrossingWork(),
+                                        .soundLeftShare = walker.SoundLeftShare()},
+                                       changes, StretchDrop, left))
                     throw CalcError("the walk beyond the tables does not settle", {RefusalReason::WalkUnsettled});
             }
             // A walk grown costly looks ahead, as long as its looks have taken no more than a
@@ -397,6 +401,15 @@ double ChokedEstimate(const WalkedStretches& stretches, const Refusal& refusal, 
     return StretchChokingFlow(s.inlet, (refusal.figures[0].value - s.start) / (s.end - s.start), flow);
 }
 
+// Where the estimate of ChokedEstimate comes from: the stretch the walk chokes in (where it begins,
+// m from the line's inlet). NaN for one from a state's velocity, whose share of its speed of sound
+// follows no law of the stretch.
+double ChokedPlace(const WalkedStretches& stretches, const Refusal& refusal) {
+    return refusal.reason == RefusalReason::LineReachesSound && !stretches.empty()
+               ? stretches.back().start
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
 // Where the walk at `flow` passes: for each stretch that keeps its pipe and its flow to its end, the
 // flow at which it would bring the gas just to its speed of sound there, its share taken as its
 // pipe's resistance and the resistance to sound its outlet state has left over the pipe's; the
@@ -448,7 +461,8 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& 
     const FlowTrial choked{.passes = false,
                            .givenUp = false,
                            .estimate = kSecondsPerHour * ChokedEstimate(stretches, refusal, chokedFlow),
-                           .work = 0.0};
+                           .work = 0.0,
+                           .place = ChokedPlace(stretches, refusal)};
     const auto walk = [&](double flowKgh) -> std::optional<FlowTrial> {
         const std::uint64_t spent = PropertyWork - start;
         if (spent + kLeastTrialWork > kLargestFlowWork) return std::nullopt;
@@ -464,7 +478,8 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& 
             trial = {.passes = false,
                      .givenUp = false,
                      .estimate = ChokedEstimate(walked, e.Reason(), flowKgh),
-                     .work = 0.0};
+                     .work = 0.0,
+                     .place = ChokedPlace(walked, e.Reason())};
         } catch (const WalkGivenUp&) {
             trial = {
                 .passes = false, .givenUp = true, .estimate = std::numeric_limits<double>::quiet_NaN(), .work = 0.0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -176,6 +177,7 @@ std::optional<LineFlowState> LineWalker::Pass(const LineFlowState& inlet, int n,
     s.owedAcceleration = 0.0;
     double pipeResistance = 0.0;
     soundLeftShare_ = std::numeric_limits<double>::infinity();
+    crossingWork_ = 0;
     for (int k = 1; k <= n; ++k) {
         LineSegmentLoss seg;
         if (spacing == Spacing::Even) {
@@ -290,7 +292,9 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
         CheckSegmentLiquid(inletPressure, inletTemperature, seg, s.pressure, s.temperature);
     }
     const int r = seg.lastFitting;
+    const std::uint64_t crossingStart = walk_->Work();
     const bool across = r >= 1 && r <= kFittingColumnCount && AcrossFitting(s, r, n, inletStagnation, seg.lossBehind);
+    crossingWork_ += walk_->Work() - crossingStart;
     LineLocalTemperature = s.temperature;
     Evaluate(s, end);
     // The gas as walked against the segment's equation: what it accelerated beyond that, the

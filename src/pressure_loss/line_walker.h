@@ -5,6 +5,7 @@
 // pressure falls to zero, a liquid boils, a widening gives back more than its stream holds). The
 // walk (line_walk.h) cuts the line into stretches and refines them; the walker works in the walk's
 // own state (line_walk_state.h).
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ public:
     // where none is known.
     double SoundLeftShare() const { return soundLeftShare_; }
 
+    // Of the last pass, the work (line_walk_state.h) the states behind its fittings took: a change
+    // of cross-section or a tee is crossed once a pass, however many its segments.
+    std::uint64_t CrossingWork() const { return crossingWork_; }
+
 private:
     void MeetDynamicPressure(double density, double velocity) const;
     void RequireBelowSound(double velocity, double pressure, const LineMediumProperties& m, double position) const;
@@ -81,6 +86,7 @@ private:
     // Where the segment under way begins and ends, m from the line's inlet.
     mutable double segmentStart_ = 0.0, segmentEnd_ = 0.0;
     mutable double soundLeftShare_ = std::numeric_limits<double>::infinity();
+    mutable std::uint64_t crossingWork_ = 0;
 };
 
 }  // namespace tubalyx

@@ -85,6 +85,41 @@ TEST(SearchLargestFlow, FindsAFlowThatPassesWithinATenthOfAPercentOfTheLargest) 
     }
 }
 
+// Walks that choke at one place, their estimates below the largest by a fifth of their flow's share
+// above it (humid methane through a cone to 80 mm, at 300, 228, 202.4 and 198.7 t/h, estimated
+// 173.3, 193.2, 198.0 and 198.6 t/h where 198.6 chokes and 198.57 passes), and walks that pass thirty
+// times as costly, with estimates that tell nothing: the secant of the walks that choke closes in on
+// the largest from above, and a walk or two that pass close the bracket. Each estimate alone aims
+// below the largest by a share that shrinks by a fifth a walk, each aim a costly walk that passes.
+TEST(SearchLargestFlow, WalksThatChokeAtOnePlaceCloseInOnTheLargestFromAbove) {
+    const double largest = 198630;
+    for (const double typed : {1.01, 1.5, 2.0}) {
+        int passed = 0;
+        std::vector<double> walked;
+        const auto trial = [&](double flow) {
+            FlowTrial t;
+            t.passes = flow <= largest;
+            t.estimate = t.passes ? 3 * largest : largest * (1 - 0.2 * (flow / largest - 1));
+            t.work = t.passes ? 30 : 1;
+            t.place = 20;
+            return t;
+        };
+        const auto walk = [&](double flow) -> std::optional<FlowTrial> {
+            walked.push_back(flow);
+            passed += flow <= largest;
+            return trial(flow);
+        };
+        const std::optional<FlowBracket> found =
+            SearchLargestFlow(typed * largest, trial(typed * largest), Printable, walk);
+        const std::string what = "from " + std::to_string(typed);
+        ASSERT_TRUE(found) << what;
+        EXPECT_GE(found->passes, (1 - 1e-3) * largest) << what;
+        EXPECT_LE(found->chokes, found->passes * (1 + kLargestFlowTolerance)) << what;
+        EXPECT_LE(passed, 2) << what;
+        EXPECT_LE(walked.size(), 6u) << what;
+    }
+}
+
 // No walk passes within the search's work: no flow is named.
 TEST(SearchLargestFlow, NamesNoFlowWhereNoWalkPasses) {
     int walks = 0;

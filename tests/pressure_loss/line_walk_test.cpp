@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -187,13 +188,17 @@ JudgedRefinement Judged(const std::vector<double>& drops) {
 }
 
 // The stretch drops at 2, 4, 8 ... segments of walks beyond the tables as the window ran them, up
-// to where their next pass would take them past kLineWorkBound, and the work of their last pass.
+// to where their next pass would take them past kLineWorkBound, the work of their last pass and of
+// the fitting it crossed, and the resistance its gas had left to sound at the stretch's end.
 TEST(RefinementSettles, OnlyADropApproachingFromOneSideGoesOnAndOnlyAsFarAsItsWorkAllows) {
+    constexpr double kNoSteepEnd = std::numeric_limits<double>::infinity();
     struct Case {
         const char* name;
         std::vector<double> drops;  // Pa
         std::uint64_t passWork, workLeft;
         bool goesOn;
+        std::uint64_t crossingWork = 0;
+        double soundLeftShare = kNoSteepEnd;
     };
     // clang-format off
     const Case cases[] = {
@@ -213,11 +218,35 @@ TEST(RefinementSettles, OnlyADropApproachingFromOneSideGoesOnAndOnlyAsFarAsItsWo
         {"one change, too far", {100000, 90000}, 1000, 253999, false},
         {"no change", {100000}, 1000, 2000, true},
         {"no work left", {100000}, 1000, 1999, false},
+        // Humid methane at 198.57 t/h, 400 degC and 25 MPa in the 80 mm pipe into a 1:3 expander: the
+        // state behind the expander takes 22 201 of its pass's 23 031 units, at four segments as at
+        // two, and the drop settles at 256 segments with some 0.3 million; doubled as a whole, its
+        // passes seemed to need 5.8 million.
+        {"methane into an expander", {18496898.2, 17398522.5}, 23031, 1945610, true, 22201, 0.0117978},
+        {"methane, its crossing doubled", {18496898.2, 17398522.5}, 23031, 1945610, false, 0, 0.0117978},
+        // One change of a ninth of the drop, the fitting crossed taking 900 of the pass's 1000 units:
+        // seven doublings at 1100, 1300, 1700 ... 13 700 units.
+        {"one change, a fitting crossed", {100000, 90000}, 1000, 31700, true, 900},
+        {"one change, a fitting crossed, too far", {100000, 90000}, 1000, 31699, false, 900},
+        // Humid carbon dioxide at 300 t/h, 350 degC and 23.75 MPa, the same pipe: its gas 0.12 to
+        // 0.078 of the pipe's resistance from sound at the expander, its change fell to 0.758 of the
+        // one before where its eight segments each reached over that steep end, then to 0.69, 0.65 ...
+        // 0.52 and settled at 1024 segments (16 116 kPa, as without a bound).
+        {"carbon dioxide at 4", {13469594.6, 13975871.9}, 25664, 1934936, true, 24592, 0.119099},
+        {"carbon dioxide at 16", {13469594.6, 13975871.9, 14359609.2, 14625269.3}, 28950, 1854042, true, 25244,
+         0.0782677},
+        {"at 16, far from sound", {13469594.6, 13975871.9, 14359609.2, 14625269.3}, 28950, 1854042, false, 25244},
     };
     // clang-format on
     for (const Case& c : cases) {
         const JudgedRefinement r = Judged(c.drops);
-        EXPECT_EQ(RefinementSettles(r.segments, r.changes, c.drops.back(), c.passWork, c.workLeft), c.goesOn) << c.name;
+        EXPECT_EQ(RefinementSettles({.segments = r.segments,
+                                     .work = c.passWork,
+                                     .crossingWork = c.crossingWork,
+                                     .soundLeftShare = c.soundLeftShare},
+                                    r.changes, c.drops.back(), c.workLeft),
+                  c.goesOn)
+            << c.name;
     }
 }
 

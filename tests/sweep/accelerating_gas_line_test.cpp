@@ -196,10 +196,17 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
 
 // The lines of the largest-flow search: hydrogen at 20 degC and 1000 kPa in 2000 m of DN 200 (the
 // build before named 8266.7 kg/h, refused when typed), humid natural gas at 100 % RH, 200 degC and
-// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), and the air line above. The flow named, typed as
-// the reason writes it, computes; a thousandth more is refused; the reason gives the flow typed, and
-// reads the same in the three languages with the same figures. (Humid methane through a cone, an
-// expansion and a tee: WhereTheSearchsBoundsEndIt..., below.)
+// 3000 kPa in 40 m of DN 100 (1.6 s a Run before), the air line above, and humid methane at 3 g/kg,
+// 400 degC and 25 MPa in 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander
+// at 60 m and a joining tee at 90 m, at 300 t/h. The methane was named with a bracket before: its
+// walks that choke in the narrow pipe estimate 173.3, 193.2 and 198.0 t/h at 300, 228 and 202.4 t/h,
+// each short of its choke, and the search's walks aimed below them passed at 200 000 units each
+// ("passes 1.9734E5 kg/h but not 1.9765E5 kg/h", the walks just above 1.9734E5 refused as
+// unsettled, their fitting's state, taken once a pass, counted as doubling with the segments); the
+// secant of the walks that choke there closes in from above, and it names 1.9857E5 kg/h, which
+// computes (17 910 kPa), where 1.987E5 is refused. The flow named, typed as the reason writes it,
+// computes; a thousandth more is refused; the reason gives the flow typed, and reads the same in the
+// three languages with the same figures.
 TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndAThousandthMoreChokes) {
     struct Case {
         const char* what;
@@ -214,6 +221,9 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
          "64446",
          {}},
         {"air", "LUF abstryckantal=600 temp=20 matstrack=150 Dstorkallmm=50", "1875.3", {}},
+        {"humid methane through a cone, an expander and a tee",
+         "CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
+         kConeExpansionTee},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
@@ -261,14 +271,15 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
 
 // Lines whose walks close below the flow they pass refine deep, their states beyond their tables,
 // so that the search's bounds end it before its bracket closes: dry ammonia at 20 degC and 1000 kPa
-// in 150 m of 50 mm, 1.1 times the flow it passes; humid methane at 3 g/kg, 400 degC and 25 MPa in
-// 100 m of DN 100 through a 40 degree cone to 80 mm at 20 m, a 1:3 expander at 60 m and a joining
-// tee at 90 m, at 300 t/h (1.8138E5 kg/h named two builds before, where 1.001 times it computed too;
-// the build before refused 1.97E5 kg/h at the expander, its loss taken in the narrow pipe before
-// it, and named 1.9649E5 as the most the line passes: taken behind the expander, 1.975E5 computes,
-// and the walks a little above it do not settle). The reason names the flow that passes, which
-// computes when typed, and the flow that does not, which is refused; the build before named the
-// bracket of its own search.
+// in 150 m of 50 mm at 2500 kg/h, 1.03 times the flow it passes, its walks near it refused as
+// unsettled or passing by turns (2424.3 kg/h computes, 2424.0 does not settle). (At 3620.85 kg/h its
+// search now closes: "passes at most 2424.3 kg/h". Humid methane at 3 g/kg, 400 degC and 25 MPa
+// through a cone, an expander and a tee was here: 1.8138E5 kg/h named three builds before, where
+// 1.001 times it computed too; 1.9649E5 two builds before, refused at the expander, its loss taken
+// in the narrow pipe before it; "1.9734E5 but not 1.9765E5" the build before. It is named a flow
+// that computes now: TheFlowAChokedLineIsSaidToPass..., above.) The reason names the flow that
+// passes, which computes when typed, and the flow that does not, which is refused; the build
+// before named the bracket of its own search.
 TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPassesAndOneThatDoesNot) {
     struct Case {
         const char* steps;
@@ -276,9 +287,7 @@ TEST(AcceleratingGasLine, WhereTheSearchsBoundsEndItTheReasonNamesAFlowThatPasse
         std::vector<SlowLineFitting> fittings;
     };
     const Case cases[] = {
-        {"NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", "3620.85", {}},
-        {"CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
-         kConeExpansionTee},
+        {"NH3 abstryckantal=1000 temp=20 matstrack=150 Dstorkallmm=50", "2500", {}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);

@@ -216,13 +216,17 @@ TEST_F(SettlingWalks, ALineThatChokesEndsWhereTheWalkKnowsIt) {
 // behind it (not in the narrow pipe before it and again behind it): the gas mixture at 362.5 degC
 // reaches its speed of sound in the narrow pipe at 58.9 m, refining that stretch further (its loss
 // taken before the expansion took its pressure below 0 there first); the carbon dioxide enters
-// the expansion near its speed of sound, where the state behind it follows each pass's end, and its
-// refinement does not settle within its bound (the walk without one prints 16 116 kPa and
-// 273.23 degC after some 600 000 units; the build before printed 14 679 kPa, the static pressure
-// behind the expansion 1.3 MPa above that before it); the rest move within a march of their
-// momentum and energy (the mixture at 3 t/h 0.8792 -> 0.8784 kPa, march 0.8774; humid hydrogen at
-// -40 degC 9816.4 -> 9874.3 kPa, march 9845.9; humid hydrogen behind the valve 691.12 -> 686.92 kPa,
-// isothermal march 695.8, the walk's isothermal 690.94 -> 686.75).
+// the expansion near its speed of sound, where the state behind it follows each pass's end (the
+// build before printed 14 679 kPa, the static pressure behind the expansion 1.3 MPa above that
+// before it). Its narrow pipe, its gas 0.16 down to 0.055 of the pipe's resistance from sound at its
+// end, refines to 1024 segments: the changes of its drop fall to 0.76, 0.69, 0.65 ... 0.52 of the
+// one before, as a drop whose steep end lies within a segment does, and the state behind the
+// expansion takes some 25 000 units a pass whatever its segments; counted as doubling with them,
+// that refinement seemed past its bound, refused as unsettled, though it settles within it and
+// prints what the walk without one prints (16 116 kPa, 273.23 degC, some 600 000 units). The rest move within a march
+// of their momentum and energy (the mixture at 3 t/h 0.8792 -> 0.8784 kPa, march 0.8774; humid hydrogen at -40 degC
+// 9816.4 -> 9874.3 kPa, march 9845.9; humid hydrogen behind the valve 691.12 -> 686.92 kPa, isothermal march 695.8, the
+// walk's isothermal 690.94 -> 686.75).
 TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnboundedWalkPrints) {
     struct Case {
         const char* dropKpa;  // nullptr: the failure line
@@ -237,7 +241,7 @@ TEST_F(SettlingWalks, TheSlowestCensusRunsStayWithinTheirWorkAndPrintWhatTheUnbo
         {nullptr, nullptr, 2 * 300'000 + kLargestFlowWork},  // nitrogen, 100 % RH
         {nullptr, nullptr, 2 * 250'000 + kLargestFlowWork},  // air, 100 % RH
         {"0.8784", "349.99", 60'000},                        // G at 3 t/h: its temperature stays
-        {nullptr, nullptr, 450'000},                         // carbon dioxide, 100 % RH
+        {"16116", "273.23", 650'000},                        // carbon dioxide, 100 % RH
         {nullptr, nullptr, 2 * 500'000 + kLargestFlowWork},  // hydrogen, 5 g/m3
         {"9874.3", "-39.34", 600'000},  // hydrogen, 3 g/kg: a humidity no gas holds there, riding on as drops
         {"686.92", "350.89", 20'000},   // hydrogen at 350 degC, as the dry line
