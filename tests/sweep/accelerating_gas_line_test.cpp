@@ -641,7 +641,7 @@ TEST(AcceleratingGasLine, MethaneAboveItsTablesDropsAsTheMarchOfItsMomentumAndEn
         const GasLineMarch march(
             MediumCode, 25e6, 400, 100, 0.1, kRoughnessMm, false,
             {{Narrowing, 20, zeta[0], 0.08}, {Widening, 60, zeta[1], 0.24}, {CombiningTee, 90, zeta[2], 0, 0.2}});
-        const double largest = march.Largest(200);
+        const double largest = march.Largest(200, 1e-3);
         for (const double share : {0.6, 0.9}) {
             const std::string what = steps + " at " + ToText(share);
             const GasLineMarch::Outcome marched = march.March(share * largest, 400);

@@ -93,11 +93,11 @@ public:
         return {s.pressure, s.temperature, 0.0};
     }
 
-    // kg/h: the largest flow the line passes.
-    double Largest(int steps) const {
+    // kg/h: the largest flow the line passes, to `share` of itself.
+    double Largest(int steps, double share = 1e-5) const {
         const LineMediumProperties m = medium_(pressure_, temperature_);
         double lo = 0.0, hi = 3600 * MarchArea(diameter_) * std::sqrt(2 * m.kappa * pressure_ * m.density);
-        for (int i = 0; i < 40 && hi - lo > 1e-5 * hi; ++i) {
+        for (int i = 0; i < 40 && hi - lo > share * hi; ++i) {
             const double mid = 0.5 * (lo + hi);
             (March(mid, steps).outletPressure ? lo : hi) = mid;
         }
@@ -152,9 +152,11 @@ private:
             if (side < 0) edge_ = in;
             return in;
         };
-        double side = 1.0;
+        // A state beyond the last column found before is looked for there first: above it the table
+        // is flat as far as the search goes, a dozen probes for nothing.
+        double side = edge_ && *edge_ < t ? -1.0 : 1.0;
         std::optional<double> edge = edgeOn(side);
-        if (!edge) edge = edgeOn(side = -1.0);
+        if (!edge) edge = edgeOn(side = -side);
         if (!edge) return m.enthalpy;
         const double in = *edge;
         // Inside the table from the edge: above it where the table is flat below, else below it.
