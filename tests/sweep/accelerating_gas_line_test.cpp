@@ -624,6 +624,43 @@ TEST(AcceleratingGasLine, ALineCloseBelowItsChokeComputesAsItsMarchAndItsUnbound
     }
 }
 
+// Methane above its tables' last column (226.85 degC), where its enthalpy table gives the edge's
+// enthalpy at any temperature: with 3 g/kg of water and dry, at 400 degC and 25 MPa in 100 m of
+// DN 100 through the cone, the expander and the tee, at 0.6 and 0.9 of the largest flow the march
+// passes (its gas going on with the cp at the edge), the drop within 1 % of the march's and the
+// outlet within 2 K of its; the humid one named a flow within 1.5 % of the march's largest. A march
+// that took the table's flat enthalpy paid its rise with the pressure out of the water's heat
+// alone: its gas cooled into the table (221 degC) and passed 237 t/h, 20 % more.
+TEST(AcceleratingGasLine, MethaneAboveItsTablesDropsAsTheMarchOfItsMomentumAndEnergy) {
+    using enum MarchFitting::Kind;
+    for (const std::string humidity : {"Spefukt relabsspecfukt=3 ", ""}) {
+        const std::string steps = "CH4 " + humidity + "abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100";
+        ASSERT_TRUE(Computes(RunLineTyped(steps, "100000", false, kConeExpansionTee))) << steps;
+        double zeta[3];
+        for (int i = 0; i < 3; ++i) zeta[i] = std::stod(Form1().Motstandgrid.Cell(i + 1, kZetaRow));
+        const GasLineMarch march(
+            MediumCode, 25e6, 400, 100, 0.1, kRoughnessMm, false,
+            {{Narrowing, 20, zeta[0], 0.08}, {Widening, 60, zeta[1], 0.24}, {CombiningTee, 90, zeta[2], 0, 0.2}});
+        const double largest = march.Largest(200, 1e-3);
+        for (const double share : {0.6, 0.9}) {
+            const std::string what = steps + " at " + ToText(share);
+            const GasLineMarch::Outcome marched = march.March(share * largest, 400);
+            ASSERT_TRUE(marched.outletPressure) << what;
+            const std::vector<std::string> report =
+                RunLineTyped(steps, ToText(share * largest), false, kConeExpansionTee);
+            ASSERT_TRUE(Holds(report, kDropLabel)) << what << ": " << report.back();
+            const double drop = 25e6 - *marched.outletPressure;
+            EXPECT_NEAR(1000 * ReportNumber(report, kDropLabel), drop, 0.01 * drop) << what;
+            EXPECT_NEAR(PrintedAfter(report, kOutletTemperatureLabel).value, marched.outletTemperature, 2.0) << what;
+        }
+        if (humidity.empty()) continue;
+        const std::optional<ChokeReason> reason =
+            Refused(RunLineTyped(steps, ToText(1.05 * largest), false, kConeExpansionTee));
+        ASSERT_TRUE(reason) << steps;
+        EXPECT_NEAR(reason->passes, largest, 0.015 * largest) << steps;
+    }
+}
+
 // The walk cuts a stretch into segments shortened toward its end only where its gas comes close to
 // its speed of sound there: air in three pipes (its share of the stretch's resistance left to sound
 // at 0.5 and 0.9 of the flow named for it as Fanno flow gives it, within 3 %), hydrogen, humid

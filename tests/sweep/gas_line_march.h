@@ -93,11 +93,11 @@ public:
         return {s.pressure, s.temperature, 0.0};
     }
 
-    // kg/h: the largest flow the line passes.
-    double Largest(int steps) const {
+    // kg/h: the largest flow the line passes, to `share` of itself.
+    double Largest(int steps, double share = 1e-5) const {
         const LineMediumProperties m = medium_(pressure_, temperature_);
         double lo = 0.0, hi = 3600 * MarchArea(diameter_) * std::sqrt(2 * m.kappa * pressure_ * m.density);
-        for (int i = 0; i < 40 && hi - lo > 1e-5 * hi; ++i) {
+        for (int i = 0; i < 40 && hi - lo > share * hi; ++i) {
             const double mid = 0.5 * (lo + hi);
             (March(mid, steps).outletPressure ? lo : hi) = mid;
         }
@@ -115,24 +115,58 @@ private:
         return 1000 * Enthalpy(p, t) + v * v / 2;
     }
 
-    // The medium's enthalpy (kJ/kg) at (p, t); where its table is clamped below an edge in temperature
-    // (it gives the same enthalpy a step warmer), the table's enthalpy at that edge continued with
-    // the cp it gives there: the first terms of its Taylor series at the edge.
+    // The medium's enthalpy (kJ/kg) at (p, t). Where its table is clamped at an edge in temperature
+    // (flat beyond its first column or its last), the table's enthalpy at that edge continued with
+    // the cp it gives there: the first terms of its Taylor series at the edge. Of a humid gas only
+    // its dry part's table is clamped: that part is continued so and weighed with the water as the
+    // state weighs it. The edge found last is tried first.
     double Enthalpy(double p, double t) const {
-        const double h = medium_(p, t).enthalpy;
-        auto same = [&](double at) { return SameEnthalpy(h, medium_(p, at).enthalpy); };
-        if (!same(t + kEdgeProbeK)) return h;
-        double below = t, above = t + 2 * kEdgeProbeK;
-        while (same(above)) {
-            if (above - t > kEdgeSearchK) return h;
-            below = above;
-            above = t + 2 * (above - t);
-        }
-        for (int i = 0; i < 50; ++i) (same(0.5 * (below + above)) ? below : above) = 0.5 * (below + above);
-        const double edge = above, atEdge = medium_(p, edge).enthalpy;
-        const double cp = (medium_(p, edge + kEdgeProbeK).enthalpy - atEdge) / kEdgeProbeK;
-        return atEdge + cp * (t - edge);
+        const LineMediumProperties m = medium_(p, t);
+        const bool humid = std::isfinite(m.dryPartEnthalpy) && m.density > 0;
+        const double h = humid ? m.dryPartEnthalpy : m.enthalpy;
+        auto table = [&](double at) {
+            const LineMediumProperties there = medium_(p, at);
+            return humid ? there.dryPartEnthalpy : there.enthalpy;
+        };
+        // Whether the table gives h again at `at`: a dry gas's clamped table the same enthalpy, a humid
+        // gas's dry part one that drifts by less than kFlatRise a step.
+        auto clamped = [&](double at) {
+            const double there = table(at);
+            return humid ? std::fabs(there - h) <= kFlatRise * std::fmax(1.0, std::fabs(at - t) / kEdgeProbeK)
+                         : SameEnthalpy(h, there);
+        };
+        // The edge on `side` of the state: +1 above it (below a table's first column, or in a gap
+        // between two), -1 below it (beyond its last column; the edge found last where it still is).
+        auto edgeOn = [&](double side) -> std::optional<double> {
+            if (!clamped(t + side * kEdgeProbeK)) return std::nullopt;
+            if (side < 0 && edge_ && *edge_ < t && t - *edge_ <= kEdgeSearchK && !clamped(*edge_) &&
+                clamped(*edge_ + 2 * kEdgeProbeK))
+                return edge_;
+            double out = t, in = t + 2 * side * kEdgeProbeK;
+            while (clamped(in)) {
+                if (side * (in - t) > kEdgeSearchK) return std::nullopt;
+                out = in;
+                in = t + 2 * (in - t);
+            }
+            for (int i = 0; i < 50; ++i) (clamped(0.5 * (out + in)) ? out : in) = 0.5 * (out + in);
+            if (side < 0) edge_ = in;
+            return in;
+        };
+        // A state beyond the last column found before is looked for there first: above it the table
+        // is flat as far as the search goes, a dozen probes for nothing.
+        double side = edge_ && *edge_ < t ? -1.0 : 1.0;
+        std::optional<double> edge = edgeOn(side);
+        if (!edge) edge = edgeOn(side = -side);
+        if (!edge) return m.enthalpy;
+        const double in = *edge;
+        // Inside the table from the edge: above it where the table is flat below, else below it.
+        const double atEdge = table(in), inner = table(in + side * kEdgeProbeK);
+        const double continued = atEdge + side * (inner - atEdge) / kEdgeProbeK * (t - in);
+        return humid ? m.enthalpy + m.dryDensity / m.density * (continued - h) : continued;
     }
+    // kJ/kg over kEdgeProbeK: 10 J/(kg K), far below any gas's cp, far above the drift of a humid
+    // gas's dry part beyond its table (its partial pressure moves a little with the temperature).
+    static constexpr double kFlatRise = 1e-4;
     static constexpr double kEdgeProbeK = 0.01, kEdgeSearchK = 200.0;
 
     // The temperature at `p` at which the stream, at velocity m / (rho A), holds `energy`, by secant
@@ -317,6 +351,7 @@ private:
     bool isothermal_;
     std::vector<MarchFitting> fittings_;
     mutable double reached_ = 0.0;
+    mutable std::optional<double> edge_;  // degC, the last column's edge found last
 };
 
 }  // namespace tubalyx::sweep
