@@ -55,32 +55,39 @@ void YZ(const WaterTerms& w, double theta, double beta, double& y, double& z) {
 
 void FillWaterCoefficients(WaterCoefficientTable& table) { table = WaterCoefficients; }
 
-double WaterDensityPT(double P, double t) {
-    RequirePositivePressure(P);
-    const WaterTerms w{WaterCoefficients};
-    const double theta = ReducedTemperature(t);
-    const double beta = P / kWaterCriticalPressurePa;
-    double y, z;
-    YZ(w, theta, beta, y, z);
+namespace {
 
+// The terms of the reduced state that the density and the enthalpy both take.
+struct SharedTerms {
+    double theta = 0.0, beta = 0.0, y = 0.0, z = 0.0;
+    double zPower = 0.0;  // Z^(-5/17)
+    double theta11 = 0.0, theta18 = 0.0, theta19 = 0.0, thetaMinus20 = 0.0;
+};
+
+SharedTerms SharedTermsAt(const WaterTerms& w, double theta, double beta) {
+    SharedTerms s{.theta = theta, .beta = beta};
+    YZ(w, theta, beta, s.y, s.z);
+    s.zPower = CheckedPow(s.z, -5.0 / 17.0);
+    s.theta11 = std::pow(theta, 11);
+    s.theta18 = std::pow(theta, 18);
+    s.theta19 = std::pow(theta, 19);
+    s.thetaMinus20 = CheckedPow(theta, -20);
+    return s;
+}
+
+double DensityFrom(const WaterTerms& w, const SharedTerms& s) {
+    const double theta = s.theta, beta = s.beta;
     const double chi =
-        w.A(11) * w.a(5) * CheckedPow(z, -5.0 / 17.0) + w.A(12) + w.A(13) * theta + w.A(14) * theta * theta +
-        w.A(15) * std::pow(std::fabs(w.a(6) - theta), 10) + CheckedDiv(w.A(16), w.a(7) + std::pow(theta, 19)) -
-        CheckedDiv(w.A(17) + 2.0 * w.A(18) * beta + 3.0 * w.A(19) * beta * beta, w.a(8) + std::pow(theta, 11)) -
-        w.A(20) * std::pow(theta, 18) * (w.a(9) + theta * theta) * (-3.0 * CheckedPow(w.a(10) + beta, -4) + w.a(11)) +
-        3.0 * w.A(21) * (w.a(12) - theta) * beta * beta + 4.0 * w.A(22) * CheckedPow(theta, -20) * beta * beta * beta;
+        w.A(11) * w.a(5) * s.zPower + w.A(12) + w.A(13) * theta + w.A(14) * theta * theta +
+        w.A(15) * std::pow(std::fabs(w.a(6) - theta), 10) + CheckedDiv(w.A(16), w.a(7) + s.theta19) -
+        CheckedDiv(w.A(17) + 2.0 * w.A(18) * beta + 3.0 * w.A(19) * beta * beta, w.a(8) + s.theta11) -
+        w.A(20) * s.theta18 * (w.a(9) + theta * theta) * (-3.0 * CheckedPow(w.a(10) + beta, -4) + w.a(11)) +
+        3.0 * w.A(21) * (w.a(12) - theta) * beta * beta + 4.0 * w.A(22) * s.thetaMinus20 * beta * beta * beta;
     return CheckedDiv(kReducedVolumeToDensity, CheckFinite(chi));
 }
 
-double WaterEnthalpyPT(double P, double t) {
-    RequirePositivePressure(P);
-    double theta, beta, i1, x;
-    ComputeReducedState(theta, beta, i1, P, t, x);
-    WaterCoefficientTable table;
-    FillWaterCoefficients(table);
-    const WaterTerms w{table};
-    double y, z;
-    YZ(w, theta, beta, y, z);
+double EnthalpyFrom(const WaterTerms& w, const SharedTerms& s) {
+    const double theta = s.theta, beta = s.beta, y = s.y, z = s.z;
     const double dy = -2.0 * w.a(1) * theta + 6.0 * w.a(2) * CheckedPow(theta, -7);
 
     double eps = w.A(0) * theta;
@@ -88,19 +95,52 @@ double WaterEnthalpyPT(double P, double t) {
     eps += w.A(11) *
            (z * (17.0 * (z / 29.0 - y / 12.0) + 5.0 * theta * dy / 12.0) + w.a(4) * theta -
             (w.a(3) - 1.0) * theta * y * dy) *
-           CheckedPow(z, -5.0 / 17.0);
-    const double t19 = std::pow(theta, 19);
-    const double t11 = std::pow(theta, 11);
+           s.zPower;
+    const double t19 = s.theta19;
+    const double t11 = s.theta11;
     eps += (w.A(12) - w.A(14) * theta * theta + w.A(15) * (9.0 * theta + w.a(6)) * std::pow(w.a(6) - theta, 9) +
             w.A(16) * CheckedDiv(20.0 * t19 + w.a(7), (w.a(7) + t19) * (w.a(7) + t19))) *
            beta;
     eps -= CheckedDiv(12.0 * t11 + w.a(8), (w.a(8) + t11) * (w.a(8) + t11)) *
            (w.A(17) * beta + w.A(18) * beta * beta + w.A(19) * beta * beta * beta);
-    eps += w.A(20) * std::pow(theta, 18) * (17.0 * w.a(9) + 19.0 * theta * theta) *
+    eps += w.A(20) * s.theta18 * (17.0 * w.a(9) + 19.0 * theta * theta) *
            (CheckedPow(w.a(10) + beta, -3) + w.a(11) * beta);
     eps += w.A(21) * w.a(12) * beta * beta * beta;
-    eps += 21.0 * w.A(22) * CheckedPow(theta, -20) * beta * beta * beta * beta;
+    eps += 21.0 * w.A(22) * s.thetaMinus20 * beta * beta * beta * beta;
     return CheckFinite(eps * kReducedEnergyScale);
+}
+
+// The reduced state as the steam equations take it, which the enthalpy is worked out from: the same
+// theta and beta as the density's, but for the check that it makes.
+void CheckEnthalpyState(double P, double t, double& theta, double& beta) {
+    double i1, x;
+    ComputeReducedState(theta, beta, i1, P, t, x);
+}
+
+}  // namespace
+
+double WaterDensityPT(double P, double t) {
+    RequirePositivePressure(P);
+    const WaterTerms w{WaterCoefficients};
+    return DensityFrom(w, SharedTermsAt(w, ReducedTemperature(t), P / kWaterCriticalPressurePa));
+}
+
+double WaterEnthalpyPT(double P, double t) {
+    RequirePositivePressure(P);
+    double theta, beta;
+    CheckEnthalpyState(P, t, theta, beta);
+    const WaterTerms w{WaterCoefficients};
+    return EnthalpyFrom(w, SharedTermsAt(w, theta, beta));
+}
+
+LiquidWaterState LiquidWaterPT(double P, double t) {
+    RequirePositivePressure(P);
+    const WaterTerms w{WaterCoefficients};
+    const SharedTerms s = SharedTermsAt(w, ReducedTemperature(t), P / kWaterCriticalPressurePa);
+    const double density = DensityFrom(w, s);
+    double theta, beta;
+    CheckEnthalpyState(P, t, theta, beta);
+    return {density, EnthalpyFrom(w, s)};
 }
 
 double WaterSaturationPressureReduced(double t) {

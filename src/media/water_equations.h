@@ -22,6 +22,14 @@ void FillWaterCoefficients(WaterCoefficientTable& table);
 double WaterDensityPT(double P, double t);   // kg/m3
 double WaterEnthalpyPT(double P, double t);  // J/kg, on the formulation's own zero
 
+// Both at one state, the terms of the temperature they share worked out once: the same numbers as
+// WaterDensityPT and WaterEnthalpyPT, raising where either raises.
+struct LiquidWaterState {
+    double density;   // kg/m3
+    double enthalpy;  // J/kg
+};
+LiquidWaterState LiquidWaterPT(double P, double t);
+
 // Reduced saturation pressure by the saturation-line function K (any t above -273.15 degC).
 double WaterSaturationPressureReduced(double t);
 

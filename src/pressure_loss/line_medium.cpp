@@ -111,12 +111,13 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
     const double drops = 0.001 * water * m.dryDensity - m.vapourDensity;
     if (!(drops > 0.0)) return;
     const double mass = m.density + drops;
-    const double volume = 1.0 + CheckedDiv(drops, WaterDensityPT(pressure, temperature));
-    const double liquid = WaterEnthalpyPT(pressure, temperature);
-    const double liquidCp = (WaterEnthalpyPT(pressure, temperature + kDropCpStepK) - liquid) / kDropCpStepK;
+    const LiquidWaterState liquidWater = LiquidWaterPT(pressure, temperature);
+    const double volume = 1.0 + CheckedDiv(drops, liquidWater.density);
+    const double liquid = liquidWater.enthalpy;
     if (weighsVapour) m.enthalpy = (m.enthalpy * m.density + 0.001 * liquid * drops) / mass;
     // A state read lean has no heat capacities to weigh.
     if (m.cp > 0.0 && m.cv > 0.0) {
+        const double liquidCp = (WaterEnthalpyPT(pressure, temperature + kDropCpStepK) - liquid) / kDropCpStepK;
         m.cp = (m.cp * m.density + liquidCp * drops) / mass;
         m.cv = (m.cv * m.density + liquidCp * drops) / mass;
         m.kappa = m.cp / m.cv;
