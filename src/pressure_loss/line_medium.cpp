@@ -16,6 +16,7 @@
 #include "media/typed_phase.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/kept_by_bits.h"
 #include "numerics/physical_constants.h"
 #include "pressure_loss/kept_line_states.h"
 #include "state/composition.h"
@@ -34,19 +35,20 @@ constexpr double kWaterTopC = 350.0;
 constexpr double kSteamWaterTopPa = 1e8;
 
 // What a state's evaluation leaves behind besides its answer and the kept context: the range
-// notes, the iteration count, the work. While one lives they are put back as they were.
+// notes, the iteration count, the work. While one lives they are put back as they were; the notes
+// are kept in the room lent for them, where there is one.
 class EvaluationTraces {
 public:
-    EvaluationTraces()
+    explicit EvaluationTraces(LabelRoom* room = nullptr)
         : iterations_(PropertyIterationCount),
           iterationLimit_(PropertyIterationLimit),
           work_(PropertyWork),
-          labels_(LivePropertyLabelTexts()) {}
+          labels_(room) {}
     ~EvaluationTraces() {
         PropertyWork = work_;
         PropertyIterationCount = iterations_;
         PropertyIterationLimit = iterationLimit_;
-        RestoreLivePropertyLabels(labels_);
+        labels_.PutBack();
     }
     EvaluationTraces(const EvaluationTraces&) = delete;
     EvaluationTraces& operator=(const EvaluationTraces&) = delete;
@@ -54,7 +56,7 @@ public:
 private:
     int iterations_, iterationLimit_;
     std::uint64_t work_;
-    PropertyLabelTexts labels_;
+    KeptLiveLabels labels_;
 };
 
 // Whether the state just evaluated lies beyond the medium's tables or equations, as the report
@@ -86,9 +88,10 @@ bool BalanceBeyondTables(const std::string& medium, bool enthalpyOffState) {
 // Whether the medium's enthalpy table gives h, its enthalpy at (pressure, temperature), also a
 // hundredth of a kelvin either side: the state is clamped to the table's edge in temperature. The
 // reads leave no trace.
-bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h) {
+bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h,
+                          LabelRoom* labelRoom) {
     constexpr double kSideK = 0.01;
-    const EvaluationTraces traces;
+    const EvaluationTraces traces(labelRoom);
     const std::uint64_t offState = OffStateEnthalpyReads;
     const bool clamped =
         SameEitherSide(h, kSideK, [&](double side) { return MediumEnthalpyPT(medium, pressure, temperature + side); });
@@ -135,10 +138,11 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
 // all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
 // With `knownRelative`, the relative humidity it was found to have before (a humidity given as
 // another measure, or the water carried, is then not found again); `foundRelative` receives the one
-// it has.
+// it has. `labelRoom` is the room a walk lends for the labels while a table is read on the side.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                               const std::optional<double>& water, bool lean = false,
-                              const double* knownRelative = nullptr, double* foundRelative = nullptr) {
+                              const double* knownRelative = nullptr, double* foundRelative = nullptr,
+                              LabelRoom* labelRoom = nullptr) {
     std::optional<VapourDensityAlone> alone;
     if (lean) alone.emplace();
     static const std::string kRelative(kHumidityRelative), kSpecific(kHumiditySpecific);
@@ -166,6 +170,7 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         }
     }
     double vapourPressure = 0;
+    WeighedDryPart dryPart;
     auto evaluate = [&] {
         double absolute = AbsoluteHumidity, dew = DewTemperatureC, specificShare = specific;
         double p = pressure, t = temperature;
@@ -173,7 +178,7 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
                                 GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, *kind, absolute,
                                 specificShare, dew, rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure,
-                                enthalpy, balanceOnly ? StateReading::Balance : StateReading::Properties);
+                                enthalpy, balanceOnly ? StateReading::Balance : StateReading::Properties, &dryPart);
         LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
         m.dryDensity = dry;
         m.vapourDensity = vapour;
@@ -207,9 +212,13 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     if (weighs && m.dryDensity > 0.0 && m.density != m.dryDensity) {
         // Only beyond its tables is the dry part's enthalpy clamped.
         const bool beyond = StateBeyondTables(medium, p, t);
-        // Last, as the state's own weighing read it last: its range note stands as that left it.
-        m.dryPartEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
-        m.dryPartClamped = beyond && ClampedInTemperature(medium, p - vapourPressure, t, m.dryPartEnthalpy);
+        // As the state's own weighing read it last (where it read it at this state, it is that
+        // reading): its range note stands as that left it.
+        const double dryPressure = p - vapourPressure;
+        m.dryPartEnthalpy = dryPart.read && SameBits(dryPart.pressure, dryPressure) && SameBits(dryPart.temperature, t)
+                                ? dryPart.enthalpy
+                                : MediumEnthalpyPT(medium, dryPressure, t);
+        m.dryPartClamped = beyond && ClampedInTemperature(medium, dryPressure, t, m.dryPartEnthalpy, labelRoom);
     }
     return m;
 }
@@ -218,8 +227,8 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
                                    bool balanceOnly, StateReach& reach, bool lean = false,
                                    double* foundRelative = nullptr) {
     const std::uint64_t offState = OffStateEnthalpyReads;
-    const LineMediumProperties m =
-        MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr, foundRelative);
+    const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr,
+                                            foundRelative, &walk.Labels());
     reach.beyond = StateBeyondTables(medium, pressure, temperature);
     // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
     // with its cp.

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "state/property_labels.h"
+
 namespace tubalyx {
 
 class KeptLineStates;
@@ -114,6 +116,10 @@ public:
     const std::vector<int>* Described() const { return described_ ? &*described_ : nullptr; }
     void KeepDescribed(std::vector<int> columns) { described_ = std::move(columns); }
 
+    // The room the walk lends for the live property labels' texts while it reads a state on the side
+    // (a dry part's cp, a table's enthalpy either side of a state).
+    LabelRoom& Labels() { return labels_; }
+
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
     // same.
@@ -153,6 +159,7 @@ private:
     std::optional<std::vector<int>> described_;
     std::optional<double> tableEdge_;
     std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
+    LabelRoom labels_;
 };
 
 }  // namespace tubalyx
