@@ -109,12 +109,13 @@ constexpr double kDropCpStepK = 0.1;
 // the stream's and their volume the gas's, and where the state weighs its vapour's enthalpy, theirs
 // (liquid water on the steam's own zero) joins it too, so the heat given off as they condensed stays
 // in the stream. Their heat capacity is liquid water's.
-void AddDrops(LineMediumProperties& m, double water, double pressure, double temperature, bool weighsVapour) {
+void AddDrops(LineMediumProperties& m, double water, double pressure, double temperature, bool weighsVapour,
+              KeptWaterTemperatureTerms* kept) {
     if (!(m.dryDensity > 0.0)) return;
     const double drops = 0.001 * water * m.dryDensity - m.vapourDensity;
     if (!(drops > 0.0)) return;
     const double mass = m.density + drops;
-    const LiquidWaterState liquidWater = LiquidWaterPT(pressure, temperature);
+    const LiquidWaterState liquidWater = LiquidWaterPT(pressure, temperature, kept);
     const double volume = 1.0 + CheckedDiv(drops, liquidWater.density);
     const double liquid = liquidWater.enthalpy;
     if (weighsVapour) m.enthalpy = (m.enthalpy * m.density + 0.001 * liquid * drops) / mass;
@@ -138,11 +139,12 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
 // all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
 // With `knownRelative`, the relative humidity it was found to have before (a humidity given as
 // another measure, or the water carried, is then not found again); `foundRelative` receives the one
-// it has. `labelRoom` is the room a walk lends for the labels while a table is read on the side.
+// it has. Within a walk, what the walk keeps for its states (the room it lends the labels while a table
+// is read on the side, the powers of the temperature of the drops' water) is the walk's.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                               const std::optional<double>& water, bool lean = false,
                               const double* knownRelative = nullptr, double* foundRelative = nullptr,
-                              LabelRoom* labelRoom = nullptr) {
+                              LineWalkState* walk = nullptr) {
     std::optional<VapourDensityAlone> alone;
     if (lean) alone.emplace();
     static const std::string kRelative(kHumidityRelative), kSpecific(kHumiditySpecific);
@@ -207,7 +209,8 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     if (foundRelative) *foundRelative = rh;
     const double p = pressure, t = temperature;
     const bool weighs = HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
-    if (water && condenses && rh >= kSaturatedPercent) AddDrops(m, *water, p, t, weighs);
+    if (water && condenses && rh >= kSaturatedPercent)
+        AddDrops(m, *water, p, t, weighs, walk ? &walk->WaterTerms() : nullptr);
     // The stream's enthalpy weighs its dry part's with the water's, vapour and drops.
     if (weighs && m.dryDensity > 0.0 && m.density != m.dryDensity) {
         // Only beyond its tables is the dry part's enthalpy clamped.
@@ -218,7 +221,8 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         m.dryPartEnthalpy = dryPart.read && SameBits(dryPart.pressure, dryPressure) && SameBits(dryPart.temperature, t)
                                 ? dryPart.enthalpy
                                 : MediumEnthalpyPT(medium, dryPressure, t);
-        m.dryPartClamped = beyond && ClampedInTemperature(medium, dryPressure, t, m.dryPartEnthalpy, labelRoom);
+        m.dryPartClamped =
+            beyond && ClampedInTemperature(medium, dryPressure, t, m.dryPartEnthalpy, walk ? &walk->Labels() : nullptr);
     }
     return m;
 }
@@ -227,8 +231,8 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
                                    bool balanceOnly, StateReach& reach, bool lean = false,
                                    double* foundRelative = nullptr) {
     const std::uint64_t offState = OffStateEnthalpyReads;
-    const LineMediumProperties m = MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr,
-                                            foundRelative, &walk.Labels());
+    const LineMediumProperties m =
+        MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr, foundRelative, &walk);
     reach.beyond = StateBeyondTables(medium, pressure, temperature);
     // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
     // with its cp.
@@ -241,11 +245,12 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
 // A kept state evaluated lean, evaluated whole where it is asked for more, with the relative
 // humidity it found. The ask is the kept state's, and counts as it: what the evaluation leaves
 // behind stays as the kept state left it.
-void Complete(KeptLineStates& kept, KeptState& found, double pressure, double temperature) {
+void Complete(LineWalkState& walk, KeptLineStates& kept, KeptState& found, double pressure, double temperature) {
     LineMediumProperties m;
     {
         const EvaluationTraces traces;
-        m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity);
+        m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity,
+                     nullptr, &walk);
     }
     // Its relative humidity is the one found when it was first asked for, with the stray it had.
     m.humidityStray = found.properties.humidityStray;
@@ -293,7 +298,7 @@ LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium
         found = &slot;
     }
     if (found) {
-        if (!found->whole && !lean) Complete(kept, *found, pressure, temperature);
+        if (!found->whole && !lean) Complete(walk, kept, *found, pressure, temperature);
         walk.Replay(found->work);
         reach = found->reach;
         walk.Meet(reach.beyond, balanceOnly);
@@ -341,12 +346,12 @@ LineMediumProperties CompletedState(LineWalkState& walk, const std::string& medi
         const std::uint64_t p = std::bit_cast<std::uint64_t>(pressure), t = std::bit_cast<std::uint64_t>(temperature);
         KeptState& slot = kept->Slot(p, t);
         if (slot.At(p, t)) {
-            if (!slot.whole) Complete(*kept, slot, pressure, temperature);
+            if (!slot.whole) Complete(walk, *kept, slot, pressure, temperature);
             return slot.properties;
         }
     }
     const EvaluationTraces traces;
-    return MediumAt(medium, pressure, temperature, true, walk.Water());
+    return MediumAt(medium, pressure, temperature, true, walk.Water(), false, nullptr, nullptr, &walk);
 }
 
 LineMediumProperties LineMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/water_equations.h"
 #include "state/property_labels.h"
 
 namespace tubalyx {
@@ -119,6 +120,9 @@ public:
     // The room the walk lends for the live property labels' texts while it reads a state on the side
     // (a dry part's cp, a table's enthalpy either side of a state).
     LabelRoom& Labels() { return labels_; }
+    // The powers of the temperature of the water its humid gas's drops carry, kept for the states it
+    // meets.
+    KeptWaterTemperatureTerms& WaterTerms() { return waterTerms_; }
 
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
@@ -160,6 +164,7 @@ private:
     std::optional<double> tableEdge_;
     std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
     LabelRoom labels_;
+    KeptWaterTemperatureTerms waterTerms_;
 };
 
 }  // namespace tubalyx

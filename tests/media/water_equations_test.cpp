@@ -74,9 +74,22 @@ TEST(LiquidWaterPT, TheSameBitsAsEachAlone) {
         EXPECT_EQ(both.density, c.density);
         EXPECT_EQ(both.enthalpy, c.enthalpy);
     }
-    // Where either alone raises, so do both together: no pressure, and absolute zero.
-    for (const auto& [P, t] : {std::pair{0.0, 20.0}, {-1.0, 20.0}, {1e5, -kKelvinOffset}}) {
+    // With the powers of the temperature kept by its bits: the same on a first ask, at the same
+    // temperature at another pressure (350, 362.5, 0 and 20 degC come twice), and asked again.
+    KeptWaterTemperatureTerms kept;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kept, round " << round << ", " << c.P << " Pa, " << c.t << " degC");
+            const LiquidWaterState both = LiquidWaterPT(c.P, c.t, &kept);
+            EXPECT_EQ(both.density, c.density);
+            EXPECT_EQ(both.enthalpy, c.enthalpy);
+        }
+    }
+    // Where either alone raises, so do both together, kept or not (and a raise keeps nothing): no
+    // pressure, and absolute zero.
+    for (const auto& [P, t] : {std::pair{0.0, 20.0}, {-1.0, 20.0}, {1e5, -kKelvinOffset}, {1e5, -kKelvinOffset}}) {
         EXPECT_THROW(LiquidWaterPT(P, t), CalcError) << P << " Pa, " << t << " degC";
+        EXPECT_THROW(LiquidWaterPT(P, t, &kept), CalcError) << P << " Pa, " << t << " degC";
         EXPECT_THROW(WaterEnthalpyPT(P, t), CalcError) << P << " Pa, " << t << " degC";
     }
 }
