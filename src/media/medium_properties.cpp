@@ -115,7 +115,10 @@ void SingleMediumState(const MediumDescription& d, MediumStateValues& s, double&
         if (liquid && IsOneOf(medium, {kMediumOxygen, kMediumArgon, kMediumNitrogen})) return;
         if (s.density > 0.0) {
             // Dry gas at its partial pressure plus the vapour at its own, weighted by mass.
-            s.enthalpy = MediumEnthalpyPT(medium, P - s.vapourPressure, t) * s.dryDensity / s.density;
+            const double dryPressure = P - s.vapourPressure;
+            const double dry = MediumEnthalpyPT(medium, dryPressure, t);
+            if (d.dryPart) *d.dryPart = {.read = true, .pressure = dryPressure, .temperature = t, .enthalpy = dry};
+            s.enthalpy = dry * s.dryDensity / s.density;
             if (s.density != s.dryDensity)
                 s.enthalpy += MediumEnthalpyPT(std::string(kMediumSteam), s.vapourPressure, t) *
                               (s.density - s.dryDensity) / s.density;
@@ -291,8 +294,9 @@ void MediumPropertiesAtState(bool normalColumn, const std::string& medium, const
                              double& specificHumidity, double& dewTemperature, double& relativeHumidity,
                              double& flowDensity, double& dryDensity, double& vapourDensity, double& viscosity,
                              double& kappa, double& cp, double& cv, double& vapourPressure, double& enthalpy,
-                             StateReading reading) {
+                             StateReading reading, WeighedDryPart* dryPart) {
     PropertyWork += kEvaluationWork;
+    if (dryPart) *dryPart = {};
     MediumDescription d{.medium = medium,
                         .composition = composition,
                         .givenDensity = givenDensity,
@@ -307,7 +311,8 @@ void MediumPropertiesAtState(bool normalColumn, const std::string& medium, const
                         .humidGas = HumidGasFlag,
                         .phase = PhaseLetter,
                         .zRatio = 0.0,
-                        .balanceOnly = reading == StateReading::Balance};
+                        .balanceOnly = reading == StateReading::Balance,
+                        .dryPart = dryPart};
     // The state starts from the caller's variables, some of which are the calculation state
     // itself, and goes back into them also when it fails half-way, as it did when the cores
     // wrote them directly.

@@ -22,6 +22,13 @@ enum class StateReading {
     Balance,     // as Properties, and steam without kappa, cp and cv (0): what an energy balance reads
 };
 
+// The enthalpy (kJ/kg) of a humid gas's dry part that its state weighed, and the state (Pa abs,
+// degC) it was read at: one who reads it again there has it.
+struct WeighedDryPart {
+    bool read = false;
+    double pressure = 0.0, temperature = 0.0, enthalpy = 0.0;
+};
+
 // What a medium state is evaluated from besides its point: the medium, its description, the
 // humidity as given and what the calculation state adds to them.
 struct MediumDescription {
@@ -40,6 +47,8 @@ struct MediumDescription {
     double zRatio;                    // Z1/Zn of the user's gas (GivenZRatio)
     // Only what an energy balance reads: steam then comes without kappa, cp and cv (0).
     bool balanceOnly = false;
+    // Where given, receives the dry part's enthalpy a humid gas's state weighs.
+    WeighedDryPart* dryPart = nullptr;
 };
 
 // The humid composition grid ViktVolprocgridfukt as the gas mixture's state reads it.
@@ -76,7 +85,8 @@ void MixtureState(const MediumDescription& d, const MixtureShares& shares, Mediu
 //     back (all four 0 while HumidGasFlag is clear);
 //   outputs: densities kg/m3, viscosity Pa s, cp and cv J/(kg K), vapour pressure Pa,
 //     enthalpy kJ/kg;
-//   reading: what the caller reads of the state (a line walk needs no dew temperature).
+//   reading: what the caller reads of the state (a line walk needs no dew temperature);
+//   dryPart: where given, the dry part's enthalpy a humid gas's state weighed (none read, else).
 // Errors of the property routines pass to the caller.
 // State: reads HumidGasFlag, PhaseLetter, GivenZ1, GivenZn and, for "G", the humid grid and
 // HumidGasMolarMass; writes MixtureFraction and MixturePartialPressure for "G".
@@ -87,6 +97,6 @@ void MediumPropertiesAtState(bool normalColumn, const std::string& medium, const
                              double& specificHumidity, double& dewTemperature, double& relativeHumidity,
                              double& flowDensity, double& dryDensity, double& vapourDensity, double& viscosity,
                              double& kappa, double& cp, double& cv, double& vapourPressure, double& enthalpy,
-                             StateReading reading = StateReading::Whole);
+                             StateReading reading = StateReading::Whole, WeighedDryPart* dryPart = nullptr);
 
 }  // namespace tubalyx

@@ -1,6 +1,7 @@
 #include "media/water_equations.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "media/steam_equations.h"
 #include "numerics/checked.h"
@@ -44,63 +45,146 @@ void RequirePositivePressure(double P) {
 
 double ReducedTemperature(double t) { return (t + kKelvinOffset) / kWaterCriticalTemperatureK; }
 
-// Y and Z of sub-region 1.
-void YZ(const WaterTerms& w, double theta, double beta, double& y, double& z) {
-    y = 1.0 - w.a(1) * theta * theta - w.a(2) * CheckedPow(theta, -6);
+// Y and Z of sub-region 1, with theta^-6.
+void YZ(const WaterTerms& w, double theta, double thetaMinus6, double beta, double& y, double& z) {
+    y = 1.0 - w.a(1) * theta * theta - w.a(2) * thetaMinus6;
     const double root = std::sqrt(std::fabs(w.a(3) * y * y - 2.0 * w.a(4) * theta + 2.0 * w.a(5) * beta));
     z = std::fabs(y + root);
 }
 
+// The powers of the reduced temperature the density and the enthalpy both take.
+void FormSharedPowers(WaterTemperatureTerms& p) {
+    const double theta = p.theta;
+    p.thetaMinus6 = CheckedPow(theta, -6);
+    p.theta11 = std::pow(theta, 11);
+    p.theta18 = std::pow(theta, 18);
+    p.theta19 = std::pow(theta, 19);
+    p.thetaMinus20 = CheckedPow(theta, -20);
+}
+
+// Those the density alone takes.
+void FormDensityPowers(const WaterTerms& w, WaterTemperatureTerms& p) {
+    p.fromA6To10 = std::pow(std::fabs(w.a(6) - p.theta), 10);
+}
+
+// Those the enthalpy alone takes.
+void FormEnthalpyPowers(const WaterTerms& w, WaterTemperatureTerms& p) {
+    const double theta = p.theta;
+    p.thetaMinus7 = CheckedPow(theta, -7);
+    for (int n = 0; n < 10; ++n) p.powers[static_cast<std::size_t>(n)] = std::pow(theta, n);
+    p.fromA6To9 = std::pow(w.a(6) - theta, 9);
+}
+
+WaterTemperatureTerms AllTemperatureTerms(double t) {
+    const WaterTerms w{WaterCoefficients};
+    WaterTemperatureTerms p;
+    p.theta = ReducedTemperature(t);
+    FormSharedPowers(p);
+    FormDensityPowers(w, p);
+    FormEnthalpyPowers(w, p);
+    return p;
+}
+
 }  // namespace
+
+const WaterTemperatureTerms& KeptWaterTemperatureTerms::At(double t) {
+    if (slots_.empty()) slots_.resize(std::size_t{1} << kBits);
+    return slots_[SlotOf<kBits>(t)].At(t, AllTemperatureTerms);
+}
 
 void FillWaterCoefficients(WaterCoefficientTable& table) { table = WaterCoefficients; }
 
-double WaterDensityPT(double P, double t) {
-    RequirePositivePressure(P);
-    const WaterTerms w{WaterCoefficients};
-    const double theta = ReducedTemperature(t);
-    const double beta = P / kWaterCriticalPressurePa;
-    double y, z;
-    YZ(w, theta, beta, y, z);
+namespace {
 
+// The terms of the reduced state that the density and the enthalpy both take.
+struct SharedTerms {
+    double beta = 0.0, y = 0.0, z = 0.0;
+    double zPower = 0.0;  // Z^(-5/17)
+};
+
+SharedTerms SharedTermsAt(const WaterTerms& w, const WaterTemperatureTerms& p, double beta) {
+    SharedTerms s{.beta = beta};
+    YZ(w, p.theta, p.thetaMinus6, beta, s.y, s.z);
+    s.zPower = CheckedPow(s.z, -5.0 / 17.0);
+    return s;
+}
+
+double DensityFrom(const WaterTerms& w, const WaterTemperatureTerms& p, const SharedTerms& s) {
+    const double theta = p.theta, beta = s.beta;
     const double chi =
-        w.A(11) * w.a(5) * CheckedPow(z, -5.0 / 17.0) + w.A(12) + w.A(13) * theta + w.A(14) * theta * theta +
-        w.A(15) * std::pow(std::fabs(w.a(6) - theta), 10) + CheckedDiv(w.A(16), w.a(7) + std::pow(theta, 19)) -
-        CheckedDiv(w.A(17) + 2.0 * w.A(18) * beta + 3.0 * w.A(19) * beta * beta, w.a(8) + std::pow(theta, 11)) -
-        w.A(20) * std::pow(theta, 18) * (w.a(9) + theta * theta) * (-3.0 * CheckedPow(w.a(10) + beta, -4) + w.a(11)) +
-        3.0 * w.A(21) * (w.a(12) - theta) * beta * beta + 4.0 * w.A(22) * CheckedPow(theta, -20) * beta * beta * beta;
+        w.A(11) * w.a(5) * s.zPower + w.A(12) + w.A(13) * theta + w.A(14) * theta * theta + w.A(15) * p.fromA6To10 +
+        CheckedDiv(w.A(16), w.a(7) + p.theta19) -
+        CheckedDiv(w.A(17) + 2.0 * w.A(18) * beta + 3.0 * w.A(19) * beta * beta, w.a(8) + p.theta11) -
+        w.A(20) * p.theta18 * (w.a(9) + theta * theta) * (-3.0 * CheckedPow(w.a(10) + beta, -4) + w.a(11)) +
+        3.0 * w.A(21) * (w.a(12) - theta) * beta * beta + 4.0 * w.A(22) * p.thetaMinus20 * beta * beta * beta;
     return CheckedDiv(kReducedVolumeToDensity, CheckFinite(chi));
 }
 
-double WaterEnthalpyPT(double P, double t) {
-    RequirePositivePressure(P);
-    double theta, beta, i1, x;
-    ComputeReducedState(theta, beta, i1, P, t, x);
-    WaterCoefficientTable table;
-    FillWaterCoefficients(table);
-    const WaterTerms w{table};
-    double y, z;
-    YZ(w, theta, beta, y, z);
-    const double dy = -2.0 * w.a(1) * theta + 6.0 * w.a(2) * CheckedPow(theta, -7);
+double EnthalpyFrom(const WaterTerms& w, const WaterTemperatureTerms& p, const SharedTerms& s) {
+    const double theta = p.theta, beta = s.beta, y = s.y, z = s.z;
+    const double dy = -2.0 * w.a(1) * theta + 6.0 * w.a(2) * p.thetaMinus7;
 
     double eps = w.A(0) * theta;
-    for (int nu = 1; nu <= 10; ++nu) eps -= (nu - 2) * w.A(nu) * std::pow(theta, nu - 1);
+    for (int nu = 1; nu <= 10; ++nu) eps -= (nu - 2) * w.A(nu) * p.powers[static_cast<std::size_t>(nu - 1)];
     eps += w.A(11) *
            (z * (17.0 * (z / 29.0 - y / 12.0) + 5.0 * theta * dy / 12.0) + w.a(4) * theta -
             (w.a(3) - 1.0) * theta * y * dy) *
-           CheckedPow(z, -5.0 / 17.0);
-    const double t19 = std::pow(theta, 19);
-    const double t11 = std::pow(theta, 11);
-    eps += (w.A(12) - w.A(14) * theta * theta + w.A(15) * (9.0 * theta + w.a(6)) * std::pow(w.a(6) - theta, 9) +
+           s.zPower;
+    const double t19 = p.theta19;
+    const double t11 = p.theta11;
+    eps += (w.A(12) - w.A(14) * theta * theta + w.A(15) * (9.0 * theta + w.a(6)) * p.fromA6To9 +
             w.A(16) * CheckedDiv(20.0 * t19 + w.a(7), (w.a(7) + t19) * (w.a(7) + t19))) *
            beta;
     eps -= CheckedDiv(12.0 * t11 + w.a(8), (w.a(8) + t11) * (w.a(8) + t11)) *
            (w.A(17) * beta + w.A(18) * beta * beta + w.A(19) * beta * beta * beta);
-    eps += w.A(20) * std::pow(theta, 18) * (17.0 * w.a(9) + 19.0 * theta * theta) *
+    eps += w.A(20) * p.theta18 * (17.0 * w.a(9) + 19.0 * theta * theta) *
            (CheckedPow(w.a(10) + beta, -3) + w.a(11) * beta);
     eps += w.A(21) * w.a(12) * beta * beta * beta;
-    eps += 21.0 * w.A(22) * CheckedPow(theta, -20) * beta * beta * beta * beta;
+    eps += 21.0 * w.A(22) * p.thetaMinus20 * beta * beta * beta * beta;
     return CheckFinite(eps * kReducedEnergyScale);
+}
+
+// The reduced state as the steam equations take it, which the enthalpy is worked out from: the same
+// theta and beta as the density's, but for the check that it makes.
+void CheckEnthalpyState(double P, double t, double& theta, double& beta) {
+    double i1, x;
+    ComputeReducedState(theta, beta, i1, P, t, x);
+}
+
+}  // namespace
+
+double WaterDensityPT(double P, double t) {
+    RequirePositivePressure(P);
+    const WaterTerms w{WaterCoefficients};
+    WaterTemperatureTerms p;
+    p.theta = ReducedTemperature(t);
+    FormSharedPowers(p);
+    const SharedTerms s = SharedTermsAt(w, p, P / kWaterCriticalPressurePa);
+    FormDensityPowers(w, p);
+    return DensityFrom(w, p, s);
+}
+
+double WaterEnthalpyPT(double P, double t) {
+    RequirePositivePressure(P);
+    double theta, beta;
+    CheckEnthalpyState(P, t, theta, beta);
+    const WaterTerms w{WaterCoefficients};
+    WaterTemperatureTerms p;
+    p.theta = theta;
+    FormSharedPowers(p);
+    FormEnthalpyPowers(w, p);
+    return EnthalpyFrom(w, p, SharedTermsAt(w, p, beta));
+}
+
+LiquidWaterState LiquidWaterPT(double P, double t, KeptWaterTemperatureTerms* kept) {
+    RequirePositivePressure(P);
+    const WaterTerms w{WaterCoefficients};
+    const WaterTemperatureTerms p = kept ? kept->At(t) : AllTemperatureTerms(t);
+    const SharedTerms s = SharedTermsAt(w, p, P / kWaterCriticalPressurePa);
+    const double density = DensityFrom(w, p, s);
+    double theta, beta;
+    CheckEnthalpyState(P, t, theta, beta);
+    return {density, EnthalpyFrom(w, p, s)};
 }
 
 double WaterSaturationPressureReduced(double t) {

@@ -5,6 +5,9 @@
 // Units as for steam: P in Pa absolute, t in degrees Celsius, density kg/m3, enthalpy J/kg.
 // The liquid functions need P > 0: a pressure at or below zero raises CalcError.
 #include <array>
+#include <vector>
+
+#include "numerics/kept_by_bits.h"
 
 namespace tubalyx {
 
@@ -21,6 +24,34 @@ void FillWaterCoefficients(WaterCoefficientTable& table);
 
 double WaterDensityPT(double P, double t);   // kg/m3
 double WaterEnthalpyPT(double P, double t);  // J/kg, on the formulation's own zero
+
+// The powers of the reduced temperature theta that the density and the enthalpy take.
+struct WaterTemperatureTerms {
+    double theta = 0.0;
+    double thetaMinus6 = 0.0, thetaMinus7 = 0.0, thetaMinus20 = 0.0;
+    double theta11 = 0.0, theta18 = 0.0, theta19 = 0.0;
+    std::array<double, 10> powers{};           // theta^0 .. theta^9
+    double fromA6To9 = 0.0, fromA6To10 = 0.0;  // (a6 - theta)^9, |a6 - theta|^10
+};
+
+// Those terms kept by the bits of the temperature, in slots it picks: the trials of a line walk's
+// searches come back to their temperatures at other pressures. Whoever keeps them owns them.
+class KeptWaterTemperatureTerms {
+public:
+    const WaterTemperatureTerms& At(double t);
+
+private:
+    static constexpr int kBits = 8;
+    std::vector<KeptByBits<WaterTemperatureTerms>> slots_;  // taken on first use
+};
+
+// Both at one state, the terms they share worked out once (or taken from `kept`): the same numbers
+// as WaterDensityPT and WaterEnthalpyPT, raising where either raises.
+struct LiquidWaterState {
+    double density;   // kg/m3
+    double enthalpy;  // J/kg
+};
+LiquidWaterState LiquidWaterPT(double P, double t, KeptWaterTemperatureTerms* kept = nullptr);
 
 // Reduced saturation pressure by the saturation-line function K (any t above -273.15 degC).
 double WaterSaturationPressureReduced(double t);

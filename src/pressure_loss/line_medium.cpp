@@ -16,6 +16,7 @@
 #include "media/typed_phase.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/kept_by_bits.h"
 #include "numerics/physical_constants.h"
 #include "pressure_loss/kept_line_states.h"
 #include "state/composition.h"
@@ -34,19 +35,20 @@ constexpr double kWaterTopC = 350.0;
 constexpr double kSteamWaterTopPa = 1e8;
 
 // What a state's evaluation leaves behind besides its answer and the kept context: the range
-// notes, the iteration count, the work. While one lives they are put back as they were.
+// notes, the iteration count, the work. While one lives they are put back as they were; the notes
+// are kept in the room lent for them, where there is one.
 class EvaluationTraces {
 public:
-    EvaluationTraces()
+    explicit EvaluationTraces(LabelRoom* room = nullptr)
         : iterations_(PropertyIterationCount),
           iterationLimit_(PropertyIterationLimit),
           work_(PropertyWork),
-          labels_(LivePropertyLabelTexts()) {}
+          labels_(room) {}
     ~EvaluationTraces() {
         PropertyWork = work_;
         PropertyIterationCount = iterations_;
         PropertyIterationLimit = iterationLimit_;
-        RestoreLivePropertyLabels(labels_);
+        labels_.PutBack();
     }
     EvaluationTraces(const EvaluationTraces&) = delete;
     EvaluationTraces& operator=(const EvaluationTraces&) = delete;
@@ -54,7 +56,7 @@ public:
 private:
     int iterations_, iterationLimit_;
     std::uint64_t work_;
-    PropertyLabelTexts labels_;
+    KeptLiveLabels labels_;
 };
 
 // Whether the state just evaluated lies beyond the medium's tables or equations, as the report
@@ -86,9 +88,10 @@ bool BalanceBeyondTables(const std::string& medium, bool enthalpyOffState) {
 // Whether the medium's enthalpy table gives h, its enthalpy at (pressure, temperature), also a
 // hundredth of a kelvin either side: the state is clamped to the table's edge in temperature. The
 // reads leave no trace.
-bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h) {
+bool ClampedInTemperature(const std::string& medium, double pressure, double temperature, double h,
+                          LabelRoom* labelRoom) {
     constexpr double kSideK = 0.01;
-    const EvaluationTraces traces;
+    const EvaluationTraces traces(labelRoom);
     const std::uint64_t offState = OffStateEnthalpyReads;
     const bool clamped =
         SameEitherSide(h, kSideK, [&](double side) { return MediumEnthalpyPT(medium, pressure, temperature + side); });
@@ -106,17 +109,19 @@ constexpr double kDropCpStepK = 0.1;
 // the stream's and their volume the gas's, and where the state weighs its vapour's enthalpy, theirs
 // (liquid water on the steam's own zero) joins it too, so the heat given off as they condensed stays
 // in the stream. Their heat capacity is liquid water's.
-void AddDrops(LineMediumProperties& m, double water, double pressure, double temperature, bool weighsVapour) {
+void AddDrops(LineMediumProperties& m, double water, double pressure, double temperature, bool weighsVapour,
+              KeptWaterTemperatureTerms* kept) {
     if (!(m.dryDensity > 0.0)) return;
     const double drops = 0.001 * water * m.dryDensity - m.vapourDensity;
     if (!(drops > 0.0)) return;
     const double mass = m.density + drops;
-    const double volume = 1.0 + CheckedDiv(drops, WaterDensityPT(pressure, temperature));
-    const double liquid = WaterEnthalpyPT(pressure, temperature);
-    const double liquidCp = (WaterEnthalpyPT(pressure, temperature + kDropCpStepK) - liquid) / kDropCpStepK;
+    const LiquidWaterState liquidWater = LiquidWaterPT(pressure, temperature, kept);
+    const double volume = 1.0 + CheckedDiv(drops, liquidWater.density);
+    const double liquid = liquidWater.enthalpy;
     if (weighsVapour) m.enthalpy = (m.enthalpy * m.density + 0.001 * liquid * drops) / mass;
     // A state read lean has no heat capacities to weigh.
     if (m.cp > 0.0 && m.cv > 0.0) {
+        const double liquidCp = (WaterEnthalpyPT(pressure, temperature + kDropCpStepK) - liquid) / kDropCpStepK;
         m.cp = (m.cp * m.density + liquidCp * drops) / mass;
         m.cv = (m.cv * m.density + liquidCp * drops) / mass;
         m.kappa = m.cp / m.cv;
@@ -134,10 +139,12 @@ void AddDrops(LineMediumProperties& m, double water, double pressure, double tem
 // all (above 100 %, below water's critical temperature), the gas saturated and the rest as drops.
 // With `knownRelative`, the relative humidity it was found to have before (a humidity given as
 // another measure, or the water carried, is then not found again); `foundRelative` receives the one
-// it has.
+// it has. Within a walk, what the walk keeps for its states (the room it lends the labels while a table
+// is read on the side, the powers of the temperature of the drops' water) is the walk's.
 LineMediumProperties MediumAt(const std::string& medium, double pressure, double temperature, bool balanceOnly,
                               const std::optional<double>& water, bool lean = false,
-                              const double* knownRelative = nullptr, double* foundRelative = nullptr) {
+                              const double* knownRelative = nullptr, double* foundRelative = nullptr,
+                              LineWalkState* walk = nullptr) {
     std::optional<VapourDensityAlone> alone;
     if (lean) alone.emplace();
     static const std::string kRelative(kHumidityRelative), kSpecific(kHumiditySpecific);
@@ -165,6 +172,7 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         }
     }
     double vapourPressure = 0;
+    WeighedDryPart dryPart;
     auto evaluate = [&] {
         double absolute = AbsoluteHumidity, dew = DewTemperatureC, specificShare = specific;
         double p = pressure, t = temperature;
@@ -172,7 +180,7 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
         MediumPropertiesAtState(false, medium, GasComposition, GivenDensity, GivenViscosityPas, GivenCp, GivenCv,
                                 GivenKappa, GivenCriticalTemperatureK, GivenMolarMass, p, t, *kind, absolute,
                                 specificShare, dew, rh, density, dry, vapour, viscosity, kappa, cp, cv, vapourPressure,
-                                enthalpy, balanceOnly ? StateReading::Balance : StateReading::Properties);
+                                enthalpy, balanceOnly ? StateReading::Balance : StateReading::Properties, &dryPart);
         LineMediumProperties m{CheckFinite(density, "medium density is no number"), viscosity, kappa, cp, cv, enthalpy};
         m.dryDensity = dry;
         m.vapourDensity = vapour;
@@ -201,14 +209,20 @@ LineMediumProperties MediumAt(const std::string& medium, double pressure, double
     if (foundRelative) *foundRelative = rh;
     const double p = pressure, t = temperature;
     const bool weighs = HumidGasFlag && PhaseLetter == kPhaseNone && WeighsHumidEnthalpy(medium);
-    if (water && condenses && rh >= kSaturatedPercent) AddDrops(m, *water, p, t, weighs);
+    if (water && condenses && rh >= kSaturatedPercent)
+        AddDrops(m, *water, p, t, weighs, walk ? &walk->WaterTerms() : nullptr);
     // The stream's enthalpy weighs its dry part's with the water's, vapour and drops.
     if (weighs && m.dryDensity > 0.0 && m.density != m.dryDensity) {
         // Only beyond its tables is the dry part's enthalpy clamped.
         const bool beyond = StateBeyondTables(medium, p, t);
-        // Last, as the state's own weighing read it last: its range note stands as that left it.
-        m.dryPartEnthalpy = MediumEnthalpyPT(medium, p - vapourPressure, t);
-        m.dryPartClamped = beyond && ClampedInTemperature(medium, p - vapourPressure, t, m.dryPartEnthalpy);
+        // As the state's own weighing read it last (where it read it at this state, it is that
+        // reading): its range note stands as that left it.
+        const double dryPressure = p - vapourPressure;
+        m.dryPartEnthalpy = dryPart.read && SameBits(dryPart.pressure, dryPressure) && SameBits(dryPart.temperature, t)
+                                ? dryPart.enthalpy
+                                : MediumEnthalpyPT(medium, dryPressure, t);
+        m.dryPartClamped =
+            beyond && ClampedInTemperature(medium, dryPressure, t, m.dryPartEnthalpy, walk ? &walk->Labels() : nullptr);
     }
     return m;
 }
@@ -218,7 +232,7 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
                                    double* foundRelative = nullptr) {
     const std::uint64_t offState = OffStateEnthalpyReads;
     const LineMediumProperties m =
-        MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr, foundRelative);
+        MediumAt(medium, pressure, temperature, balanceOnly, walk.Water(), lean, nullptr, foundRelative, &walk);
     reach.beyond = StateBeyondTables(medium, pressure, temperature);
     // A clamped dry part's enthalpy, read off the state, is not the balance's: that part goes on
     // with its cp.
@@ -231,11 +245,12 @@ LineMediumProperties NotedMediumAt(LineWalkState& walk, const std::string& mediu
 // A kept state evaluated lean, evaluated whole where it is asked for more, with the relative
 // humidity it found. The ask is the kept state's, and counts as it: what the evaluation leaves
 // behind stays as the kept state left it.
-void Complete(KeptLineStates& kept, KeptState& found, double pressure, double temperature) {
+void Complete(LineWalkState& walk, KeptLineStates& kept, KeptState& found, double pressure, double temperature) {
     LineMediumProperties m;
     {
         const EvaluationTraces traces;
-        m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity);
+        m = MediumAt(kept.medium, pressure, temperature, true, kept.context.water, false, &found.relativeHumidity,
+                     nullptr, &walk);
     }
     // Its relative humidity is the one found when it was first asked for, with the stray it had.
     m.humidityStray = found.properties.humidityStray;
@@ -283,7 +298,7 @@ LineMediumProperties KeptMediumAt(LineWalkState& walk, const std::string& medium
         found = &slot;
     }
     if (found) {
-        if (!found->whole && !lean) Complete(kept, *found, pressure, temperature);
+        if (!found->whole && !lean) Complete(walk, kept, *found, pressure, temperature);
         walk.Replay(found->work);
         reach = found->reach;
         walk.Meet(reach.beyond, balanceOnly);
@@ -331,12 +346,12 @@ LineMediumProperties CompletedState(LineWalkState& walk, const std::string& medi
         const std::uint64_t p = std::bit_cast<std::uint64_t>(pressure), t = std::bit_cast<std::uint64_t>(temperature);
         KeptState& slot = kept->Slot(p, t);
         if (slot.At(p, t)) {
-            if (!slot.whole) Complete(*kept, slot, pressure, temperature);
+            if (!slot.whole) Complete(walk, *kept, slot, pressure, temperature);
             return slot.properties;
         }
     }
     const EvaluationTraces traces;
-    return MediumAt(medium, pressure, temperature, true, walk.Water());
+    return MediumAt(medium, pressure, temperature, true, walk.Water(), false, nullptr, nullptr, &walk);
 }
 
 LineMediumProperties LineMediumAt(LineWalkState& walk, const std::string& medium, double pressure, double temperature,

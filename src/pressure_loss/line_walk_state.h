@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "media/water_equations.h"
+#include "state/property_labels.h"
+
 namespace tubalyx {
 
 class KeptLineStates;
@@ -114,6 +117,13 @@ public:
     const std::vector<int>* Described() const { return described_ ? &*described_ : nullptr; }
     void KeepDescribed(std::vector<int> columns) { described_ = std::move(columns); }
 
+    // The room the walk lends for the live property labels' texts while it reads a state on the side
+    // (a dry part's cp, a table's enthalpy either side of a state).
+    LabelRoom& Labels() { return labels_; }
+    // The powers of the temperature of the water its humid gas's drops carry, kept for the states it
+    // meets.
+    KeptWaterTemperatureTerms& WaterTerms() { return waterTerms_; }
+
     // While one lives, the states the walk meets are not its own: it looks ahead, and what it
     // meets there changes none of its rules until it gets there. The work is the walk's all the
     // same.
@@ -153,6 +163,8 @@ private:
     std::optional<std::vector<int>> described_;
     std::optional<double> tableEdge_;
     std::uint64_t giveUpBeyond_ = std::numeric_limits<std::uint64_t>::max();
+    LabelRoom labels_;
+    KeptWaterTemperatureTerms waterTerms_;
 };
 
 }  // namespace tubalyx

@@ -86,9 +86,9 @@ double StreamEnergy::Enthalpy(double pressure, double temperature) {
 
 // The dry gas's cp, read on the side: the range notes it writes are not the walk's.
 double StreamEnergy::DryPartCp(double pressure, double temperature) const {
-    PropertyLabelTexts labels = LivePropertyLabelTexts();
+    KeptLiveLabels labels(&walk_->Labels());
     const double cp = DryGasCpPT(medium_, pressure, temperature);
-    RestoreLivePropertyLabels(labels);
+    labels.PutBack();
     return cp;
 }
 

@@ -42,6 +42,42 @@ inline void RestoreLivePropertyLabels(PropertyLabelTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) *kLivePropertyLabels[i] = std::move(texts[i]);
 }
 
+// Room a computation lends for the live labels' texts while it evaluates states on the side: used
+// again, its strings keep their storage, and keeping the labels in it allocates nothing. One
+// keeping holds it at a time.
+struct LabelRoom {
+    PropertyLabelTexts texts;
+    bool held = false;
+};
+
+// The live labels' texts, kept to be put back: in the room lent where it is free, else in storage
+// of their own.
+class KeptLiveLabels {
+public:
+    explicit KeptLiveLabels(LabelRoom* room) : room_(room && !room->held ? room : nullptr) {
+        if (room_) room_->held = true;
+        PropertyLabelTexts& texts = Texts();
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = *kLivePropertyLabels[i];
+    }
+    ~KeptLiveLabels() {
+        if (room_) room_->held = false;
+    }
+    KeptLiveLabels(const KeptLiveLabels&) = delete;
+    KeptLiveLabels& operator=(const KeptLiveLabels&) = delete;
+
+    // The live labels as they were kept.
+    void PutBack() {
+        const PropertyLabelTexts& texts = Texts();
+        for (std::size_t i = 0; i < texts.size(); ++i) *kLivePropertyLabels[i] = texts[i];
+    }
+
+private:
+    PropertyLabelTexts& Texts() { return room_ ? room_->texts : own_; }
+
+    LabelRoom* room_;
+    PropertyLabelTexts own_;
+};
+
 // The live labels as the evaluation of the medium state at the operating point left them: the
 // notes of the state that the reports' property lines print. The states evaluated after it (a
 // throat, a vena contracta, the sizing's and the thermometer's) write notes of their own into the

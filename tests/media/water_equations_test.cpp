@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "media/steam_equations.h"
 #include "media/water_equations.h"
 #include "numerics/checked.h"
+#include "numerics/physical_constants.h"
 
 using namespace tubalyx;
 
@@ -36,6 +38,60 @@ TEST(WaterEnthalpyPT, WorkedValues) {
 TEST(WaterEquations, PressureAtOrBelowZeroRaises) {
     EXPECT_THROW(WaterDensityPT(0.0, 20), CalcError);
     EXPECT_THROW(WaterEnthalpyPT(-1.0, 20), CalcError);
+}
+
+// The density and enthalpy at one state worked out together: the numbers of each alone, to the last
+// binary digit, pinned over the liquid's range, its edges (the triple point, 0 and -40 degC, 350 degC
+// and the critical temperature, 1 Pa and 1 GPa) and beyond it (800 degC, -150 degC).
+TEST(LiquidWaterPT, TheSameBitsAsEachAlone) {
+    struct Case {
+        double P, t, density, enthalpy;
+    };
+    const Case cases[] = {
+        {611.2, 0.01, 0x1.f3e366395b145p+9, 0x1.38a137ae8b15p-1},
+        {100000, 0, 0x1.f3e9ac8433391p+9, 0x1.e14dadc085eb9p+5},
+        {100000, 20, 0x1.f3294dc2fa47p+9, 0x1.47f18e60563p+16},
+        {100000, 99.9, 0x1.df18d140147a7p+9, 0x1.98d48868c7f99p+18},
+        {500000, -40, 0x1.e2f2bf01a1a3p+9, -0x1.5a7518a5c003p+17},
+        {1e+07, 100, 0x1.e16990c2f6e79p+9, 0x1.a081e2b84f343p+18},
+        {2e+07, 350, 0x1.2c175dccc8739p+9, 0x1.92248fcb1800cp+20},
+        {2.375e+07, 350, 0x1.35cabc91c0e7p+9, 0x1.8de67ded00194p+20},
+        {2.5e+07, 362.5, 0x1.216ef6f72c6edp+9, 0x1.a415877d3d33ap+20},
+        {2.75e+07, 362.5, 0x1.28dc8b294653dp+9, 0x1.a0a78af055e0cp+20},
+        {2.75e+07, 362.6, 0x1.28ad613567e65p+9, 0x1.a0d7d342e34f3p+20},
+        {1e+08, 373.9, 0x1.6aa75d25015aep+9, 0x1.947d31aafa2cdp+20},
+        {1e+08, 800, 0x1.812688ddd01acp+0, 0x1.df0eca4009678p+28},
+        {1000, -150, 0x1.bdf02cadcaaa8p+9, 0x1.e589af79adacep+27},
+        {1, 20, 0x1.f3237bf59918ap+9, 0x1.47937486f2df1p+16},
+        {3e+06, 200, 0x1.b0e6a7f427d4p+9, 0x1.a07c23e71b464p+19},
+        {1e+09, 0, 0x1.7550f15df472ep+8, 0x1.59bbd2eb071fp+23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.P << " Pa, " << c.t << " degC");
+        const LiquidWaterState both = LiquidWaterPT(c.P, c.t);
+        EXPECT_EQ(WaterDensityPT(c.P, c.t), c.density);
+        EXPECT_EQ(WaterEnthalpyPT(c.P, c.t), c.enthalpy);
+        EXPECT_EQ(both.density, c.density);
+        EXPECT_EQ(both.enthalpy, c.enthalpy);
+    }
+    // With the powers of the temperature kept by its bits: the same on a first ask, at the same
+    // temperature at another pressure (350, 362.5, 0 and 20 degC come twice), and asked again.
+    KeptWaterTemperatureTerms kept;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kept, round " << round << ", " << c.P << " Pa, " << c.t << " degC");
+            const LiquidWaterState both = LiquidWaterPT(c.P, c.t, &kept);
+            EXPECT_EQ(both.density, c.density);
+            EXPECT_EQ(both.enthalpy, c.enthalpy);
+        }
+    }
+    // Where either alone raises, so do both together, kept or not (and a raise keeps nothing): no
+    // pressure, and absolute zero.
+    for (const auto& [P, t] : {std::pair{0.0, 20.0}, {-1.0, 20.0}, {1e5, -kKelvinOffset}, {1e5, -kKelvinOffset}}) {
+        EXPECT_THROW(LiquidWaterPT(P, t), CalcError) << P << " Pa, " << t << " degC";
+        EXPECT_THROW(LiquidWaterPT(P, t, &kept), CalcError) << P << " Pa, " << t << " degC";
+        EXPECT_THROW(WaterEnthalpyPT(P, t), CalcError) << P << " Pa, " << t << " degC";
+    }
 }
 
 TEST(FillWaterCoefficients, WritesTheWholeSet) {
