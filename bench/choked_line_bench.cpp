@@ -40,6 +40,8 @@ const std::vector<SlowLineRun>& Runs() {
                   "50"),
         PlainLine("natural gas, 100 % RH, 200 degC, 3000 kPa, 63 813 kg/h, 40 m of DN 100 (computes)", "Naturgas",
                   "200", "3000", "63813", "40", "100", "Relfukt", "100"),
+        sweep::CensusLine("methane, dry, 400 degC, 25 MPa, 200 t/h, 100 m of DN 100, cone, expansion, tee (chokes)",
+                          "CH4", "Relfukt", "0", "400", "25000", "200000", sweep::kConeExpansionTee),
     };
     return runs;
 }

@@ -27,6 +27,13 @@ constexpr int kTrialsToHalve = 3;
 // logarithm of the flow at no less than this share, and no more than its inverse, of the rate at
 // which the measures of estimates that hit the flow sought fall (1): elsewhere they follow no law.
 constexpr double kLeastSlope = 0.25;
+// Before a walk has passed, the trials close in from above a walk given up where the walks that
+// choke cost at most one part in this many of it: a few of them and the walk that closes the bracket
+// within the work it leaves.
+constexpr double kCheapChokes = 16;
+// A walk that passed at more than one part in this many of a trial's work: one closer to the choke
+// refines deeper and may need more than a trial may spend.
+constexpr double kCostlyPass = 3;
 
 // ln(estimate / flow) on the side of the walk's answer; NaN where its walk told no estimate.
 double Measure(const FlowTrial& trial, double flow) {
@@ -91,13 +98,19 @@ private:
 
 std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& chokedTrial,
                                              const std::function<double(double)>& printable,
-                                             const std::function<std::optional<FlowTrial>(double)>& walk) {
+                                             const std::function<std::optional<FlowTrial>(double, bool)>& walk,
+                                             double trialWork) {
     ChokedSecant secant;
     double high = choked, atHigh = Measure(chokedTrial, choked), chokedEstimate = secant.Estimate(choked, chokedTrial);
     double low = 0.0, atLow = kNone, passedEstimate = kNone;
     // The trials aim above the highest flow that passed or was given up since; before a walk has
-    // passed, below the lowest given up.
-    double aimAbove = 0.0, givenUpBelow = choked;
+    // passed, below the lowest given up, or above the highest where they close in from above.
+    double aimAbove = 0.0, givenUpBelow = choked, givenUpAbove = 0.0;
+    // The work of the costliest walk given up, that choked and that passed; whether the walks that
+    // choke cannot close in from above: one told no estimate, or a walk aimed to close the bracket
+    // below where they said the gas reaches its speed of sound choked all the same.
+    double givenUpWork = 0.0, chokeWork = 0.0, passWork = 0.0;
+    bool overshoot = false;
     bool passed = false;
     double stepDown = kFirstStepDown;
     // Illinois: the end the last trial left where it was (-1 the low one, +1 the high one).
@@ -119,8 +132,18 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
     };
     for (int walks = 0; walks < kLargestFlowWalks; ++walks) {
         if (passed && high <= low * (1 + kLargestFlowTolerance)) break;
+        // A walk given up before any has passed: the walks close below the choke cost more than a
+        // trial may spend, and stepping down below it costs a walk that passes further below and
+        // leaves the bracket wide. Where the walks that choke cost little beside it (kCheapChokes),
+        // and their estimates tell where they choke, the trials close in from above by walks that
+        // choke; so too, once a walk has passed, where one took a share of a trial's work
+        // (kCostlyPass).
+        const bool fromAbove = !passed && !overshoot && givenUpWork > 0 && kCheapChokes * chokeWork <= givenUpWork;
+        if (!passed) aimAbove = fromAbove ? givenUpAbove : 0.0;
+        const bool costlyPasses = kCostlyPass * passWork > trialWork;
         double flow = 0.0;
-        if (!passed) {
+        bool aimedBelow = false;
+        if (!passed && !fromAbove) {
             // Down from the lowest flow that chokes or was given up, to a little below where the
             // walk that choked last says the gas just reaches its speed of sound, but at least
             // stepDown below it: further below, a walk that passes refines less.
@@ -130,6 +153,7 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
             chokedEstimate = kNone;
             stepDown = std::fmin(2 * stepDown, kLargestStepDown);
             flow = firstInside({down});
+            aimedAbove = false;
         } else {
             // Where the gas just reaches its speed of sound: as the walk that passed last says, where
             // that lies within the bracket (its estimate from the states it walked is the nearer),
@@ -154,6 +178,14 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
             aimedAbove = false;
             if (sinceHalved >= kTrialsToHalve || !inside(root)) {
                 flow = firstInside({std::exp(std::lerp(std::log(aimAbove), std::log(high), costs.Split())), middle});
+            } else if (fromAbove || costlyPasses) {
+                // Below where the gas just reaches its speed of sound where a walk that passes there
+                // closes the bracket, else a walk that chokes just above (it costs little, and the
+                // walk below then closes it).
+                const double below = firstInside({root * (1 - aim)});
+                aimedBelow = high <= below * (1 + kLargestFlowTolerance);
+                flow = aimedBelow ? below : firstInside({root * (1 + aim), root, middle});
+                aimedAbove = flow > root;
             } else if (root * (1 + aim) <= low * (1 + kLargestFlowTolerance)) {
                 // The flow that passes lies close below: a walk that chokes just above closes it.
                 flow = firstInside({root * (1 + aim), root, middle});
@@ -164,10 +196,20 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
             }
         }
         if (!(flow > 0)) break;
-        const std::optional<FlowTrial> answer = walk(flow);
+        // A walk that closes the bracket where it passes may spend all the work left (no walk need
+        // follow it) where the walks close below the choke may cost more than a trial may spend: one
+        // has been given up, or one that passed took a share of it.
+        const bool last = (givenUpWork > 0 || costlyPasses) && high <= flow * (1 + kLargestFlowTolerance);
+        const std::optional<FlowTrial> answer = walk(flow, last);
         if (!answer) break;
         if (answer->givenUp) {
-            (passed ? aimAbove : givenUpBelow) = flow;
+            if (passed) {
+                aimAbove = flow;
+            } else {
+                givenUpBelow = std::fmin(givenUpBelow, flow);
+                givenUpAbove = std::fmax(givenUpAbove, flow);
+            }
+            givenUpWork = std::fmax(givenUpWork, answer->work);
             continue;
         }
         costs.Add(answer->passes, answer->work);
@@ -180,6 +222,7 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
         const double g = measured ? Measure(*answer, flow) : kNone;
         const bool first = answer->passes && !passed;
         if (answer->passes) {
+            passWork = std::fmax(passWork, answer->work);
             low = aimAbove = flow;
             atLow = g;
             passedEstimate = measured ? answer->estimate : kNone;
@@ -187,9 +230,14 @@ std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& cho
             kept = 1;
             passed = true;
         } else {
+            chokeWork = std::fmax(chokeWork, answer->work);
             high = flow;
             atHigh = g;
             chokedEstimate = secant.Estimate(flow, *answer);
+            // Where the walks that choke cannot close in from above, the trials step down as though
+            // they had not tried, their estimates aimed at already.
+            if (fromAbove && aimedBelow) chokedEstimate = kNone;
+            overshoot = overshoot || std::isnan(g) || (fromAbove && aimedBelow);
             if (kept == -1) atLow /= 2;
             kept = -1;
         }

@@ -9,8 +9,11 @@
 // walk that chokes where the one before choked takes its estimate from the secant of the two: from
 // a real gas's states the momentum balance of an ideal one misses the choke by a share that
 // shrinks as the flow comes down to it, one smooth law of the flow for the walks that choke at one
-// place, and these walks, which cost little, close in on it from above. The search knows nothing
-// of the line: the flows are numbers in one unit, and the trials are the flows it may name.
+// place, and these walks, which cost little, close in on it from above. Where the walks that pass
+// close below the choke cost more than a trial may spend (a gas beyond its tables refines its
+// narrow pipe in even segments), the walks that choke close in from above first, and the walk below
+// that closes the bracket may spend all the work left. The search knows nothing of the line: the
+// flows are numbers in one unit, and the trials are the flows it may name.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -45,14 +48,17 @@ inline constexpr double kLargestFlowTolerance = 8e-4;
 inline constexpr int kLargestFlowWalks = 24;
 
 // From `choked`, a flow whose walk answered `chokedTrial` (it chokes): `printable(flow)` gives the
-// largest flow at or below `flow` the search may walk and name; `walk(flow)` the walk's answer there,
-// none where the search's work is spent (it ends there). A walk given up is not walked again: before
-// a walk has passed the trials step down below it (further below a walk that passes refines less),
-// after one has they aim above it. The bracket found: its flow that passes is a
+// largest flow at or below `flow` the search may walk and name; `walk(flow, last)` the walk's answer
+// there, none where the search's work is spent (it ends there), given up beyond `trialWork` unless
+// `last` (a walk that closes the bracket where it passes: it may spend all the work left). A walk
+// given up is not walked again: before a walk has passed the trials step down below it (further
+// below a walk that passes refines less), or close in from above it where the walks that choke cost
+// little beside it; after one has they aim above it. The bracket found: its flow that passes is a
 // walked flow; it is kLargestFlowTolerance wide unless the walks or the work ran out first, or no
 // printable flow lies within it. None where no walk passes.
 std::optional<FlowBracket> SearchLargestFlow(double choked, const FlowTrial& chokedTrial,
                                              const std::function<double(double)>& printable,
-                                             const std::function<std::optional<FlowTrial>(double)>& walk);
+                                             const std::function<std::optional<FlowTrial>(double, bool)>& walk,
+                                             double trialWork);
 
 }  // namespace tubalyx

@@ -453,8 +453,9 @@ double PrintableFlow(double flowKgh) {
 // reason writes as they are, each keeping the states it asks for in states of its own (a walk at
 // another flow asks for none of them), within kLargestFlowWork units of work (media/property_work.h):
 // a walk begins where kLeastTrialWork is left, and is given up beyond kLargestTrialWork or what is
-// left. None where no walk computes; a bracket wider than kLargestFlowTolerance where the bounds end
-// the search first.
+// left (the walk that closes the bracket where it passes, once the search has found walks close to
+// the choke costly, beyond what is left alone). None where no walk computes; a bracket wider than
+// kLargestFlowTolerance where the bounds end the search first.
 std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& refusal,
                                               const WalkedStretches& stretches) {
     const std::uint64_t start = PropertyWork;
@@ -463,7 +464,7 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& 
                            .estimate = kSecondsPerHour * ChokedEstimate(stretches, refusal, chokedFlow),
                            .work = 0.0,
                            .place = ChokedPlace(stretches, refusal)};
-    const auto walk = [&](double flowKgh) -> std::optional<FlowTrial> {
+    const auto walk = [&](double flowKgh, bool last) -> std::optional<FlowTrial> {
         const std::uint64_t spent = PropertyWork - start;
         if (spent + kLeastTrialWork > kLargestFlowWork) return std::nullopt;
         const std::uint64_t before = PropertyWork;
@@ -472,7 +473,7 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& 
         FlowTrial trial;
         try {
             WalkLine(&states, flowKgh / kSecondsPerHour, &walked,
-                     std::min(kLargestTrialWork, kLargestFlowWork - spent));
+                     last ? kLargestFlowWork - spent : std::min(kLargestTrialWork, kLargestFlowWork - spent));
             trial = {.passes = true, .givenUp = false, .estimate = PassedEstimate(walked, flowKgh), .work = 0.0};
         } catch (const CalcError& e) {
             trial = {.passes = false,
@@ -487,7 +488,8 @@ std::optional<FlowBracket> LargestPassingFlow(double chokedFlow, const Refusal& 
         trial.work = static_cast<double>(PropertyWork - before);
         return trial;
     };
-    return SearchLargestFlow(kSecondsPerHour * chokedFlow, choked, PrintableFlow, walk);
+    return SearchLargestFlow(kSecondsPerHour * chokedFlow, choked, PrintableFlow, walk,
+                             static_cast<double>(kLargestTrialWork));
 }
 
 // Where the gas reaches its speed of sound: the segment's equation has no outlet (LineReachesSound,

@@ -24,6 +24,9 @@ double Printable(double x) {
     return std::floor(x / unit * (1 + 1e-14)) * unit;
 }
 
+// The work a walk may spend (a walk given up spends it) unless it may take all the work left.
+constexpr double kTrialWork = 100;
+
 enum class Estimates { Exact, High, Low, None };
 
 struct MadeUpLine {
@@ -32,6 +35,7 @@ struct MadeUpLine {
     Estimates estimates;
     double passCost;                // a walk that chokes costs 1
     double givenUpFrom, givenUpTo;  // the walks between are given up (shares of the largest)
+    bool lastFinishes = false;      // but for a walk that may spend all the work left
 };
 
 TEST(SearchLargestFlow, FindsAFlowThatPassesWithinATenthOfAPercentOfTheLargest) {
@@ -42,6 +46,10 @@ TEST(SearchLargestFlow, FindsAFlowThatPassesWithinATenthOfAPercentOfTheLargest) 
         {"no estimates", 1821.63, Estimates::None, 1, 0, 0},
         {"no estimates, costly passes", 21718.4, Estimates::None, 30, 0, 0},
         {"walks given up just below the largest", 63861.3, Estimates::High, 30, 0.99, 0.998},
+        // Dry methane through a cone to 80 mm: its walks that pass within 2 % below its choke cost
+        // more than a trial may spend, those that choke a fiftieth of it.
+        {"walks that pass close below the largest given up but the last", 198590.0, Estimates::Low, 50, 0.98, 1.0,
+         true},
     };
     for (const MadeUpLine& line : lines) {
         for (const double typed : {1.01, 1.5, 2.0}) {
@@ -57,18 +65,19 @@ TEST(SearchLargestFlow, FindsAFlowThatPassesWithinATenthOfAPercentOfTheLargest) 
                 return std::nan("");
             };
             std::vector<double> walked;
-            const auto walk = [&](double flow) -> std::optional<FlowTrial> {
+            const auto walk = [&](double flow, bool last) -> std::optional<FlowTrial> {
                 walked.push_back(flow);
                 FlowTrial trial;
-                trial.givenUp = flow >= line.givenUpFrom * line.largest && flow <= line.givenUpTo * line.largest;
+                trial.givenUp = flow >= line.givenUpFrom * line.largest && flow <= line.givenUpTo * line.largest &&
+                                !(line.lastFinishes && last);
                 trial.passes = flow <= line.largest && !trial.givenUp;
                 trial.estimate = trial.givenUp ? std::nan("") : estimate(flow);
-                trial.work = trial.passes ? line.passCost : 1;
+                trial.work = trial.givenUp ? kTrialWork : trial.passes ? line.passCost : 1;
                 return trial;
             };
             FlowTrial first;
             first.estimate = estimate(choked);
-            const std::optional<FlowBracket> found = SearchLargestFlow(choked, first, Printable, walk);
+            const std::optional<FlowBracket> found = SearchLargestFlow(choked, first, Printable, walk, kTrialWork);
             const std::string what = std::string(line.what) + " from " + std::to_string(typed);
             ASSERT_TRUE(found) << what;
             EXPECT_LE(found->passes, line.largest) << what;
@@ -104,13 +113,13 @@ TEST(SearchLargestFlow, WalksThatChokeAtOnePlaceCloseInOnTheLargestFromAbove) {
             t.place = 20;
             return t;
         };
-        const auto walk = [&](double flow) -> std::optional<FlowTrial> {
+        const auto walk = [&](double flow, bool) -> std::optional<FlowTrial> {
             walked.push_back(flow);
             passed += flow <= largest;
             return trial(flow);
         };
         const std::optional<FlowBracket> found =
-            SearchLargestFlow(typed * largest, trial(typed * largest), Printable, walk);
+            SearchLargestFlow(typed * largest, trial(typed * largest), Printable, walk, kTrialWork);
         const std::string what = "from " + std::to_string(typed);
         ASSERT_TRUE(found) << what;
         EXPECT_GE(found->passes, (1 - 1e-3) * largest) << what;
@@ -123,11 +132,11 @@ TEST(SearchLargestFlow, WalksThatChokeAtOnePlaceCloseInOnTheLargestFromAbove) {
 // No walk passes within the search's work: no flow is named.
 TEST(SearchLargestFlow, NamesNoFlowWhereNoWalkPasses) {
     int walks = 0;
-    const auto walk = [&](double) -> std::optional<FlowTrial> {
+    const auto walk = [&](double, bool) -> std::optional<FlowTrial> {
         if (++walks > 3) return std::nullopt;
         return FlowTrial{};
     };
-    EXPECT_FALSE(SearchLargestFlow(1000.0, FlowTrial{}, Printable, walk));
+    EXPECT_FALSE(SearchLargestFlow(1000.0, FlowTrial{}, Printable, walk, kTrialWork));
     EXPECT_EQ(walks, 4);
 }
 

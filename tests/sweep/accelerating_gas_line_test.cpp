@@ -204,9 +204,13 @@ TEST(AcceleratingGasLine, TheReportedLinesDropAsCompressibleFlowAndChokeWhereItD
 // ("passes 1.9734E5 kg/h but not 1.9765E5 kg/h", the walks just above 1.9734E5 refused as
 // unsettled, their fitting's state, taken once a pass, counted as doubling with the segments); the
 // secant of the walks that choke there closes in from above, and it names 1.9857E5 kg/h, which
-// computes (17 910 kPa), where 1.987E5 is refused. The flow named, typed as the reason writes it,
-// computes; a thousandth more is refused; the reason gives the flow typed, and reads the same in the
-// three languages with the same figures.
+// computes (17 910 kPa), where 1.987E5 is refused. The same methane dry, at 200 and 220 t/h: its
+// walks that pass within 2 % below its choke refine the narrow pipe to 128 or 256 segments and cost
+// more than a trial may spend, where those that choke cost a fiftieth; the build before gave them up
+// one after another and named "1.8654E5 but not 2E5" and "1.9079E5 but not 1.9865E5", where 198 570
+// kg/h computes. The flow named, typed as the reason writes it, computes; a thousandth more is
+// refused; the reason gives the flow typed, and reads the same in the three languages with the same
+// figures.
 TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndAThousandthMoreChokes) {
     struct Case {
         const char* what;
@@ -214,6 +218,7 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
         const char* typed;  // kg/h
         std::vector<SlowLineFitting> fittings;
     };
+    constexpr const char* kDryMethane = "CH4 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100";
     const Case cases[] = {
         {"hydrogen", "H2 abstryckantal=1000 temp=20 matstrack=2000 Dstorkallmm=200", "17714.7", {}},
         {"humid natural gas",
@@ -224,6 +229,8 @@ TEST(AcceleratingGasLine, TheFlowAChokedLineIsSaidToPassComputesWhenTypedAndATho
         {"humid methane through a cone, an expander and a tee",
          "CH4 Spefukt relabsspecfukt=3 abstryckantal=25000 temp=400 matstrack=100 Dstorkallmm=100", "300000",
          kConeExpansionTee},
+        {"dry methane through a cone, an expander and a tee, 200 t/h", kDryMethane, "200000", kConeExpansionTee},
+        {"dry methane through a cone, an expander and a tee, 220 t/h", kDryMethane, "220000", kConeExpansionTee},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> report = RunLineTyped(c.steps, c.typed, false, c.fittings);
