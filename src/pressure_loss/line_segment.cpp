@@ -36,13 +36,11 @@ FittingRole RoleOf(int kind) {
     if (kind >= 60 && kind <= 64) return FittingRole::ThroatDevice;
     if (kind >= 70 && kind <= 73) return FittingRole::Branch;
     if (kind == 50) return FittingRole::Valve;
-    if (kind == 81) return FittingRole::Height;
+    if (kind == kHeightRowKind) return FittingRole::Height;
     return FittingRole::Ordinary;
 }
 
 TStringGrid& Grid() { return CalculationWindow().Motstandgrid; }
-
-bool Described(int column) { return !Grid().Cell(column, kDescriptionRow).empty(); }
 
 void WriteNumber(int column, int row, double value) {
     Grid().SetCell(column, row, FormatFixed(CheckFinite(value, "fitting loss is no number"), kGridDigits));
@@ -90,9 +88,7 @@ double RiseInSegment(int column, double start, double length) {
 double GasOutlet(const LineFlowState& state, double fittingZeta, double inPipeZeta, double start, double length,
                  LineSegmentLoss& result) {
     const double P = state.pressure, rho = state.density, v = state.velocity;
-    const GasExpansion expansion =
-        ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
-    const GasPath path(expansion, P, rho, rho * v, state.kappa);
+    const GasPath path(LineGasExpansion(), P, rho, rho * v, state.kappa);
     const GasPipeOutlet pipe = GasPipeOutletPressure(path, P, PipeSegmentZeta + inPipeZeta);
     // What the pipe and its bends leave of their resistance to sound from the inlet, where the
     // balance worked it out.
@@ -144,7 +140,7 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     const int fittings = pipeOnly ? 0 : described ? static_cast<int>(described->size()) : kFittingColumnCount;
     for (int f = 0; f < fittings; ++f) {
         const int i = described ? (*described)[static_cast<std::size_t>(f)] : f + 1;
-        if (!described && !Described(i)) continue;
+        if (!described && !FittingDescribed(i)) continue;
         const FittingRole role = RoleOf(ResistanceKind[i]);
         const double p = ResistancePosition[i];
         const double reach = role == FittingRole::Height ? p + HeightRowLength[i] : p;
@@ -214,14 +210,20 @@ LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium
     return result;
 }
 
+GasExpansion LineGasExpansion() {
+    return ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
+}
+
 bool LossArisesBehind(int kind, double diameter, double newDiameter) {
     return kind == 32 || kind == 33 || (kind == 34 && newDiameter > diameter) || kind == 70 || kind == 71;
 }
 
+bool FittingDescribed(int column) { return !Grid().Cell(column, kDescriptionRow).empty(); }
+
 std::vector<int> DescribedFittingColumns() {
     std::vector<int> columns;
     for (int column = 1; column <= kFittingColumnCount; ++column)
-        if (Described(column)) columns.push_back(column);
+        if (FittingDescribed(column)) columns.push_back(column);
     return columns;
 }
 

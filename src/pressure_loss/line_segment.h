@@ -12,8 +12,11 @@
 // number); the grid keeps what was written.
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
+
+#include "pressure_loss/gas_momentum.h"
 
 namespace tubalyx {
 
@@ -73,6 +76,12 @@ inline double GasSquareFormPressure(double squared) {
     return squared > 0 ? std::sqrt(squared) : -std::sqrt(std::fabs(squared));
 }
 
+// The cross-section (m2) of a pipe of `diameter` m.
+inline double PipeArea(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
+
+// How the line's gas expands along its pipe: as the page's mode says.
+GasExpansion LineGasExpansion();
+
 // Position tolerance at the end of a segment, m: a fitting exactly at the end belongs to it.
 inline constexpr double kSegmentEndTolerance = 1e-10;
 
@@ -87,6 +96,12 @@ inline constexpr double kSegmentEndTolerance = 1e-10;
 LineSegmentLoss ComputeLinePressureLoss(bool pipeOnly, const std::string& medium, int segments,
                                         const LineFlowState& state, double segmentStart, double stretchLength,
                                         bool gridOutput, const std::vector<int>* described = nullptr);
+
+// A height row's kind in the resistance grid.
+inline constexpr int kHeightRowKind = 81;
+
+// Whether a fitting stands in the grid's `column`: its description (grid row 1) is there.
+bool FittingDescribed(int column);
 
 // The fitting columns whose description (grid row 1) is there, in column order: what a walk's
 // segments take (a walk writes other rows only, and its many segments need not look up every

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +42,6 @@
 #include "state/resistance_grid_state.h"
 #include "state/selections.h"
 #include "state/valve_state.h"
-#include "ui/calculation_window.h"
 
 namespace tubalyx {
 
@@ -73,19 +71,15 @@ private:
     char saved_;
 };
 
-bool HasDescription(int column) { return !CalculationWindow().Motstandgrid.Cell(column, 1).empty(); }
-
-constexpr int kHeightRow = 81;
-
 // A line whose static pressure can rise: one that widens or gives off flow at a tee (the
 // velocity it loses turns into pressure), or a height row whose height term gives pressure back
 // (a medium denser than air falling, one lighter rising). On any other line an outlet above the
 // inlet comes of a state no medium has.
 bool LineCanGainPressure() {
     for (int c = 1; c <= kFittingColumnCount; ++c) {
-        if (!HasDescription(c)) continue;
+        if (!FittingDescribed(c)) continue;
         const int kind = ResistanceKind[c];
-        if (IsCrossSectionKind(kind) || IsTeeKind(kind) || (kind == kHeightRow && HeightPressureSum[c] < 0))
+        if (IsCrossSectionKind(kind) || IsTeeKind(kind) || (kind == kHeightRowKind && HeightPressureSum[c] < 0))
             return true;
     }
     return false;
@@ -122,7 +116,7 @@ void ResetLineResults() {
 double StretchEnd(double x0, double length) {
     double e = length;
     for (int c = 1; c <= kFittingColumnCount; ++c)
-        if (x0 <= ResistancePosition[c] && ResistancePosition[c] <= e && HasDescription(c)) e = ResistancePosition[c];
+        if (x0 <= ResistancePosition[c] && ResistancePosition[c] <= e && FittingDescribed(c)) e = ResistancePosition[c];
     return e;
 }
 
@@ -357,12 +351,6 @@ PressureLossWalk WalkLine(KeptLineStates* kept, double massFlow, WalkedStretches
     return walked;
 }
 
-GasExpansion LineExpansion() {
-    return ExpansionModeLetter == kExpansionIsothermal ? GasExpansion::Isothermal : GasExpansion::Adiabatic;
-}
-
-double PipeArea(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
-
 // The flow at which the stretch entered at `inlet` brings its gas just to its speed of sound at its
 // end, where at `flow` the momentum balance from its inlet state (gas_momentum.h) reaches that speed
 // at `share` of the stretch's resistance (above 1: beyond its end): the resistance to sound from the
@@ -372,12 +360,12 @@ double StretchChokingFlow(const LineFlowState& inlet, double share, double flow)
     if (!(share > 0) || !std::isfinite(share)) return std::numeric_limits<double>::quiet_NaN();
     try {
         const double flux = CheckedDiv(inlet.massFlow, PipeArea(inlet.diameter));
-        const GasPath path(LineExpansion(), inlet.pressure, inlet.density, flux, inlet.kappa);
+        const GasPath path(LineGasExpansion(), inlet.pressure, inlet.density, flux, inlet.kappa);
         const double toSound = ResistanceToSound(path, inlet.pressure);
         if (!(toSound > 0)) return std::numeric_limits<double>::quiet_NaN();
-        return flow *
-               CheckedDiv(ChokingMassFlux(LineExpansion(), inlet.pressure, inlet.density, inlet.kappa, toSound / share),
-                          flux);
+        return flow * CheckedDiv(ChokingMassFlux(LineGasExpansion(), inlet.pressure, inlet.density, inlet.kappa,
+                                                 toSound / share),
+                                 flux);
     } catch (const CalcError&) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -424,7 +412,7 @@ double PassedEstimate(const WalkedStretches& stretches, double flow) {
             const double re = ReynoldsNumber(s.inlet.diameter, s.inlet.viscosity, s.inlet.massFlow);
             const double pipe = ColebrookFrictionFactor(PipeRoughnessMm, 1000 * s.inlet.diameter, re) *
                                 CheckedDiv(s.end - s.start, s.inlet.diameter);
-            const GasPath path(LineExpansion(), s.outlet.pressure, s.outlet.density,
+            const GasPath path(LineGasExpansion(), s.outlet.pressure, s.outlet.density,
                                CheckedDiv(s.outlet.massFlow, PipeArea(s.outlet.diameter)), s.outlet.kappa);
             const double estimate =
                 StretchChokingFlow(s.inlet, CheckedDiv(pipe + ResistanceToSound(path, s.outlet.pressure), pipe), flow);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 #include "flow/reynolds.h"
@@ -21,14 +20,12 @@
 #include "pressure_loss/line_refinement.h"
 #include "state/flow_results.h"
 #include "state/geometry.h"
-#include "state/grid_rows.h"
 #include "state/keywords.h"
 #include "state/medium.h"
 #include "state/pressure_loss_state.h"
 #include "state/resistance_grid_state.h"
 #include "state/selections.h"
 #include "state/valve_state.h"
-#include "ui/calculation_window.h"
 
 namespace tubalyx {
 
@@ -71,8 +68,6 @@ double Velocity(const LineFlowState& s, double viscosity, double density) {
 double StagnationPressure(const LineFlowState& s) {
     return s.pressure * std::exp(CheckedDiv(s.density * s.velocity * s.velocity, 2 * s.pressure));
 }
-
-double Area(double diameter) { return std::numbers::pi * diameter * diameter / 4; }
 
 struct GasLoss {
     double pressure = 0.0;      // Pa, behind the loss
@@ -118,16 +113,12 @@ double FixedVapourPressure(const std::string& medium) {
     return 0.0;
 }
 
-constexpr int kHeightKind = 81;
-
-bool Described(int column) { return !CalculationWindow().Motstandgrid.Cell(column, kDescriptionRow).empty(); }
-
 // The line's height rows' rise (m) from `from` to `to` m after its inlet, each row's rise spread
 // evenly along its length; where the rows begin and end, into `ends`.
 double RiseBetween(double from, double to, std::vector<double>* ends = nullptr) {
     double rise = 0.0;
     for (int c = 1; c <= kFittingColumnCount; ++c) {
-        if (ResistanceKind[c] != kHeightKind || !(HeightRowLength[c] > 0) || !Described(c)) continue;
+        if (ResistanceKind[c] != kHeightRowKind || !(HeightRowLength[c] > 0) || !FittingDescribed(c)) continue;
         const double start = ResistancePosition[c], end = start + HeightRowLength[c];
         const double overlap = std::fmin(to, end) - std::fmax(from, start);
         if (overlap > 0) rise += overlap * HeightRowRise[c] / HeightRowLength[c];
@@ -309,7 +300,7 @@ void LineWalker::AfterSegment(LineFlowState& s, const LineSegmentLoss& seg, int 
 
 double LineWalker::DynamicPressureOf(const LineFlowState& s) const {
     const double density = LineStateAt(*walk_, medium_, s.pressure, s.temperature).density;
-    const double massFlux = CheckedDiv(s.massFlow, Area(s.diameter));
+    const double massFlux = CheckedDiv(s.massFlow, PipeArea(s.diameter));
     return CheckedDiv(massFlux * massFlux, density);
 }
 
@@ -356,7 +347,8 @@ bool LineWalker::AcrossFitting(LineFlowState& s, int r, int n, double inletStagn
         // The whole loss, once, in the pipe behind the widening or on the tee's path, by the
         // momentum balance of the flow that goes on there.
         const double onward = kind == 70 || kind == 71 ? 0.01 * share * s.massFlow : s.massFlow;
-        const GasLoss loss = GasLossBehind(adiabatic_, p2, m, CheckedDiv(onward, Area(s.diameter)), zeta * entering);
+        const GasLoss loss =
+            GasLossBehind(adiabatic_, p2, m, CheckedDiv(onward, PipeArea(s.diameter)), zeta * entering);
         if (loss.choked) ReachesSound(ResistancePosition[r]);
         pressure = loss.pressure;
         StretchFrictionSum += loss.irreversible;
